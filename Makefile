@@ -1,0 +1,51 @@
+# Thin front end over CMake. Each goal first makes sure its Debian packages are there.
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+PREFIX ?= /usr/local
+
+APP_DIR   := $(BUILD)/app
+TEST_DIR  := $(BUILD)/test
+BENCH_DIR := $(BUILD)/bench
+
+.PHONY: all app run test bench screenshot install package format clean
+
+all: app
+
+app:
+	@scripts/ensure-deps build
+	@cmake -S . -B $(APP_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake --build $(APP_DIR) -j $(JOBS)
+
+run: app
+	$(APP_DIR)/vantel
+
+test:
+	@scripts/ensure-deps test
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+
+bench:
+	@scripts/ensure-deps bench
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
+	  -DVANTEL_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@$(BENCH_DIR)/bench/vantel_bench
+
+screenshot: app
+	@scripts/ensure-deps screenshot
+	@scripts/screenshot $(APP_DIR)/vantel $(BUILD)/screenshot.png
+
+install: app
+	@cmake --install $(APP_DIR) --prefix $(PREFIX)
+
+package: app
+	@scripts/ensure-deps package
+	@cd $(APP_DIR) && cpack -G DEB
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf $(BUILD)
