@@ -1,0 +1,56 @@
+#pragma once
+
+#include "toolkit/Exception.h"
+
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+class TForm;
+
+// The application object: owns every form, runs the message loop and shows errors.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    void Initialize();
+    std::string Title() const;
+    void SetTitle(const std::string& title);
+
+    // Creates a form owned by the application. `form` refers to the new instance before its
+    // constructor runs, because constructors of forms may already draw through it. The first
+    // form created is the main form. When the constructor throws, `form` is reset and the error
+    // goes on to the caller.
+    template <class T> void CreateForm(T*& form) {
+        void* memory = ::operator new(sizeof(T));
+        form = static_cast<T*>(memory);
+        try {
+            new (memory) T(this);
+        } catch (...) {
+            form = nullptr;
+            ::operator delete(memory);
+            throw;
+        }
+        adopt(form);
+    }
+
+    TForm* MainForm() const;
+
+    // Shows the main form and dispatches messages until it closes.
+    void Run();
+    // Dispatches every message waiting, painting included, then returns.
+    void ProcessMessages();
+    // The standard error box, titled with Title, showing the error's message.
+    void ShowException(const std::exception& error);
+
+private:
+    void adopt(TForm* form);
+
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "toolkit/TControl.h"
+
+#include <string>
+
+// A plain push button of a dialog. A default button is pressed by Enter; a button with a modal
+// result ends the modal showing of its form with that result.
+class TButton : public TControl {
+public:
+    std::string Caption() const;
+    bool Default() const;
+    int ModalResult() const;
+
+    TNotifyEvent OnClick;
+};

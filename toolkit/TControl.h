@@ -1,0 +1,46 @@
+#pragma once
+
+#include "toolkit/TFont.h"
+#include "toolkit/TObject.h"
+
+#include <memory>
+#include <string>
+
+class TControlPeer;
+
+// A visible control of a form, built by the form from its layout. Positions are in pixels
+// within the parent's client area.
+class TControl : public TObject {
+public:
+    ~TControl() override;
+
+    const std::string& Name() const;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
+    TFont* Font();
+
+    // The toolkit's own side of the control; the program never needs it.
+    TControlPeer& Peer() const { return *peer_; }
+
+protected:
+    explicit TControl(std::unique_ptr<TControlPeer> peer);
+
+private:
+    std::unique_ptr<TControlPeer> peer_;
+};

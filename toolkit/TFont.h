@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+// The font of one control. Sizes are points at 96 pixels per inch; the control shows them as
+// pixel sizes (8 pt = 11 px, 18 pt = 24 px, 24 pt = 32 px) whatever the screen's density.
+class TFont {
+public:
+    int Size() const { return size_; }
+    void SetSize(int points);
+
+    // The owning control applies every change at once.
+    void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
+
+    static int PixelsFor(int points) { return (points * 96 + 36) / 72; }
+
+private:
+    int size_ = 8;
+    std::function<void()> onChange_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "toolkit/TControl.h"
+
+#include <string>
+
+// A line of plain text; alignment, auto-size and word wrap come from the layout.
+class TLabel : public TControl {
+public:
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "toolkit/TMenuItem.h"
+
+// The menu bar of a form; its items are the menu-bar entries.
+class TMainMenu : public TMenuItem {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "toolkit/TControl.h"
+
+// A container with optional inner and outer bevels, as the layout sets them.
+class TPanel : public TControl {};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "toolkit/TControl.h"
+
+#include <string>
+
+// A status bar in simple-text mode: one text area, kept until the program changes it.
+class TStatusBar : public TControl {
+public:
+    std::string SimpleText() const;
+    void SetSimpleText(const std::string& text);
+};
