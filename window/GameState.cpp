@@ -1,0 +1,10 @@
+#include "window/GameState.h"
+
+namespace Unit1 {
+
+::Board Board{};
+::ScoreVector ScoreVector{};
+TGameOptions GameOptions;
+TGameState GameState;
+
+} // namespace Unit1

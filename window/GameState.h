@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Gioco.h"
+#include "toolkit/TColor.h"
+
+#include <cstdint>
+
+// The window unit's module-level state: one set for the process. Inside this namespace the
+// variables `Board` and `ScoreVector` hide the engine's types of the same names (write ::Board).
+namespace Unit1 {
+
+struct TGameOptions {
+    std::int32_t searchDepth = 4;
+    bool computerBegins = false;
+    bool markLastMove = true;
+    bool showVictoryLine = true;
+    bool manIsRed = true;
+    bool debugMode = false;
+    bool bigBoard = false;
+    TColor manColor = clRed;
+    TColor computerColor = clYellow;
+};
+
+struct TGameState {
+    // The computer's most recent disc in this game; -1 before its first move.
+    std::int32_t lastMoveRow = -1;
+    std::int32_t lastMoveColumn = -1;
+    // Counts the games started. A turn or a game set-up that finds the count changed after a
+    // message pump has been overtaken by a new game and must not touch the board any more.
+    std::uint32_t gameNumber = 0;
+    // Repaints of a new game still running (they can nest through their pumps). While one
+    // runs, no turn of the man's may start.
+    std::int32_t newGameRepaints = 0;
+};
+
+extern ::Board Board;
+extern ::ScoreVector ScoreVector;
+extern TGameOptions GameOptions;
+extern TGameState GameState;
+
+} // namespace Unit1
