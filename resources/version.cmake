@@ -3,3 +3,22 @@
 set(VANTEL_NAME "Vantel")
 set(VANTEL_VERSION "1.1")
 set(VANTEL_SUMMARY "Four in a row against the computer")
+
+# The rest of the record: the version resource's maker and copyright, and the names by which
+# the desktop and the package manager know the program.
+set(VANTEL_MAKER "Vantel Team")
+set(VANTEL_COPYRIGHT "Copyright (C) 2026 Vantel Team")
+set(VANTEL_CONTACT "team@vantel.example.org")
+set(VANTEL_HOMEPAGE "https://vantel.example.org/")
+set(VANTEL_APP_ID "org.example.vantel")
+set(VANTEL_RELEASE_DATE "2026-12-22")
+
+# The four numbers of the fixed version, 1.1 -> 1.1.0.0.
+string(REPLACE "." ";" VANTEL_VERSION_PARTS "${VANTEL_VERSION}")
+list(LENGTH VANTEL_VERSION_PARTS _vantel_part_count)
+while(_vantel_part_count LESS 4)
+  list(APPEND VANTEL_VERSION_PARTS 0)
+  math(EXPR _vantel_part_count "${_vantel_part_count} + 1")
+endwhile()
+list(JOIN VANTEL_VERSION_PARTS "," VANTEL_FIXED_VERSION)
+list(JOIN VANTEL_VERSION_PARTS "." VANTEL_FILE_VERSION)
