@@ -1,0 +1,119 @@
+#include "toolkit/TRegistry.h"
+
+#include "toolkit/ERegistryException.h"
+#include "toolkit/registry/RegistryFile.h"
+#include "toolkit/registry/RegistryFilePath.h"
+#include "toolkit/registry/RegistryValue.h"
+
+#include <exception>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using registry::RegistryDocument;
+using registry::RegistryFile;
+
+constexpr std::string_view kInvalidType = "Invalid data type for '%s'";
+constexpr std::string_view kFailedToGet = "Failed to get data for '%s'";
+constexpr std::string_view kFailedToSet = "Failed to set data for '%s'";
+constexpr std::string_view kNamePlaceholder = "%s";
+constexpr char kPathSeparator = '\\';
+constexpr std::size_t kIntegerBytes = sizeof(std::int32_t);
+
+ERegistryException registryError(std::string_view pattern, const std::string& name) {
+    std::string message(pattern);
+    message.replace(message.find(kNamePlaceholder), kNamePlaceholder.size(), name);
+    return ERegistryException(message);
+}
+
+} // namespace
+
+struct TRegistry::OpenedKey {
+    RegistryFile file;
+    std::string path;
+    RegistryDocument document;
+};
+
+TRegistry::TRegistry() = default;
+
+TRegistry::~TRegistry() = default;
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+    const std::string path = absoluteKeyPath(key);
+    openKey_.reset();
+    const auto fileName = registry::registryFilePath();
+    if (!fileName || !RegistryDocument::isValidKeyPath(path)) {
+        return false;
+    }
+    RegistryFile file(*fileName);
+    try {
+        RegistryFile::Snapshot snapshot = file.read();
+        const bool mustCommit = snapshot.state == RegistryFile::State::Unparseable ||
+                                (canCreate && snapshot.state != RegistryFile::State::Unreadable &&
+                                 !snapshot.document.hasKey(path));
+        if (mustCommit) {
+            snapshot.document = file.commit([&path, canCreate](RegistryDocument& document) {
+                return canCreate && document.createKey(path);
+            });
+        } else if (snapshot.state != RegistryFile::State::Parsed) {
+            return false;
+        }
+        if (!snapshot.document.hasKey(path)) {
+            return false;
+        }
+        openKey_ = std::make_unique<OpenedKey>(std::move(file), path, std::move(snapshot.document));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TRegistry::ValueExists(const std::string& name) const {
+    return openKey_ && openKey_->document.findValue(openKey_->path, name) != nullptr;
+}
+
+std::int32_t TRegistry::ReadInteger(const std::string& name) const {
+    const registry::RegistryValue* value =
+        openKey_ ? openKey_->document.findValue(openKey_->path, name) : nullptr;
+    if (value == nullptr || value->data.size() > kIntegerBytes) {
+        throw registryError(kFailedToGet, name);
+    }
+    if (value->type != registry::kRegDword) {
+        throw registryError(kInvalidType, name);
+    }
+    return static_cast<std::int32_t>(registry::littleEndianNumber(value->data));
+}
+
+bool TRegistry::ReadBool(const std::string& name) const {
+    return ReadInteger(name) != 0;
+}
+
+void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
+    if (!openKey_) {
+        throw registryError(kFailedToSet, name);
+    }
+    const std::string& path = openKey_->path;
+    try {
+        openKey_->document = openKey_->file.commit([&](RegistryDocument& document) {
+            document.setValue(path, registry::dwordValue(name, static_cast<std::uint32_t>(value)));
+            return true;
+        });
+    } catch (const std::exception&) {
+        throw registryError(kFailedToSet, name);
+    }
+}
+
+void TRegistry::WriteBool(const std::string& name, bool value) {
+    WriteInteger(name, value ? 1 : 0);
+}
+
+std::string TRegistry::absoluteKeyPath(const std::string& key) const {
+    if (key.starts_with(kPathSeparator)) {
+        return key.substr(1);
+    }
+    if (!openKey_ || openKey_->path.empty()) {
+        return key;
+    }
+    return openKey_->path + kPathSeparator + key;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The current user's registry (HKEY_CURRENT_USER), kept in a per-user file. One key at a time is
+// open; reads come from the key as it was when opened or last written, and every write is stored
+// on disk at once, atomically, keeping whatever else the file holds. Key and value names compare
+// without regard to case. Failures to read or store a value raise ERegistryException.
+class TRegistry {
+public:
+    TRegistry();
+    ~TRegistry();
+
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    // Opens the key; a path beginning with "\" is taken from the root, any other from the open
+    // key. With canCreate a missing key is created and stored at once. False, and no key open,
+    // on failure: among others when the file exists but cannot be read.
+    bool OpenKey(const std::string& key, bool canCreate);
+
+    // True for a value of any type and size; false for every name when no key is open.
+    bool ValueExists(const std::string& name) const;
+
+    // The value as a REG_DWORD (fewer than 4 data bytes read little-endian). Raises "Failed to
+    // get data for '<name>'" when there is no such value or its data exceed 4 bytes, and
+    // "Invalid data type for '<name>'" when it is of another type.
+    std::int32_t ReadInteger(const std::string& name) const;
+    bool ReadBool(const std::string& name) const;
+
+    // Stores a 4-byte REG_DWORD in place of any value of that name, whatever its type. Raises
+    // "Failed to set data for '<name>'" when no key is open or the store fails; values stored
+    // before stay stored.
+    void WriteInteger(const std::string& name, std::int32_t value);
+    void WriteBool(const std::string& name, bool value);
+
+private:
+    struct OpenedKey;
+
+    std::string absoluteKeyPath(const std::string& key) const;
+
+    std::unique_ptr<OpenedKey> openKey_;
+};

@@ -1,0 +1,48 @@
+#include "toolkit/registry/FileLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <system_error>
+#include <thread>
+
+namespace registry {
+
+namespace {
+
+constexpr auto kRetryInterval = std::chrono::milliseconds(5);
+constexpr mode_t kLockFileMode = 0600;
+
+[[noreturn]] void fail(int error, const char* what) {
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout)
+    : fd_(::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kLockFileMode)) {
+    if (!fd_.valid()) {
+        fail(errno, "open lock file");
+    }
+    acquire(timeout);
+}
+
+FileLock::~FileLock() {
+    ::flock(fd_.get(), LOCK_UN);
+}
+
+// Polls rather than blocks: a blocking flock() cannot be given a deadline without signals.
+void FileLock::acquire(std::chrono::milliseconds timeout) const {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            fail(errno, "lock");
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            fail(ETIMEDOUT, "lock");
+        }
+        std::this_thread::sleep_for(kRetryInterval);
+    }
+}
+
+} // namespace registry

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/registry/UniqueFd.h"
+
+#include <chrono>
+#include <filesystem>
+
+namespace registry {
+
+// An exclusive flock() on a lock file, held for the object's lifetime. The lock file is separate
+// from the data file because the data file is replaced, not rewritten: a lock on it would be lost
+// with the old inode. Waits at most `timeout` for another holder, then throws std::system_error.
+class FileLock {
+public:
+    FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout);
+    ~FileLock();
+
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    void acquire(std::chrono::milliseconds timeout) const;
+
+    UniqueFd fd_;
+};
+
+} // namespace registry

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "toolkit/registry/RegistryValue.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace registry {
+
+// A key as the file lists it: its path below HKEY_CURRENT_USER and its values in file order.
+struct RegistryKey {
+    std::string path;
+    std::vector<RegistryValue> values;
+};
+
+// The whole content of the registry file. Keys and values keep their order and the spelling
+// they were first stored with; lookups ignore case.
+class RegistryDocument {
+public:
+    const std::vector<RegistryKey>& keys() const { return keys_; }
+
+    // A key exists when it is listed or when a listed key lies below it.
+    bool hasKey(std::string_view path) const;
+    // Lists the key when it does not exist yet; true when the document changed.
+    bool createKey(std::string_view path);
+    // Lists the key as the file does, also when a key below it is listed already.
+    void listKey(std::string_view path);
+
+    const RegistryValue* findValue(std::string_view keyPath, std::string_view name) const;
+    // Replaces a value of that name in its place, whatever its type, or appends it.
+    void setValue(std::string_view keyPath, RegistryValue value);
+
+    // Paths are backslash-separated names, none of them empty; the empty path is the root.
+    static bool isValidKeyPath(std::string_view path);
+
+private:
+    RegistryKey& listedKey(std::string_view path);
+
+    std::vector<RegistryKey> keys_;
+};
+
+} // namespace registry
