@@ -21,15 +21,18 @@ struct CellGeometry {
 
 CellGeometry geometry() {
     TImage* image = Form1->Image1;
-    const std::int32_t cellSize = std::min(image->Width() / kColumns, image->Height() / kRows);
+    const std::int32_t cellSize =
+        std::min(image->Width() / boardColumns, image->Height() / boardRows);
     return {cellSize, cellSize / 8};
 }
 
-TCanvas* canvas() { return Form1->Image1->Canvas(); }
+TCanvas* canvas() {
+    return Form1->Image1->Canvas();
+}
 
 TColor discColor(std::int32_t row, std::int32_t column) {
-    return Board[row * kColumns + column] == kMan ? GameOptions.manColor
-                                                  : GameOptions.computerColor;
+    return Board[row * boardColumns + column] == manCell ? GameOptions.manColor
+                                                         : GameOptions.computerColor;
 }
 
 void drawHole(const CellGeometry& g, std::int32_t row, std::int32_t column) {
@@ -54,11 +57,20 @@ struct Step {
 // The step of each direction code; an unknown code has none, and no line is drawn for it.
 bool directionStep(WinDirection direction, Step& step) {
     switch (direction) {
-    case kHorizontal: step = {1, 0}; return true;
-    case kVertical: step = {0, 1}; return true;
-    case kDownRight: step = {1, 1}; return true;
-    case kDownLeft: step = {-1, 1}; return true;
-    default: return false;
+    case horizontalWin:
+        step = {1, 0};
+        return true;
+    case verticalWin:
+        step = {0, 1};
+        return true;
+    case downRightWin:
+        step = {1, 1};
+        return true;
+    case downLeftWin:
+        step = {-1, 1};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -80,11 +92,11 @@ void drawBoard() {
     c->Pen.Width = 1;
     c->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
     const CellGeometry g = geometry();
-    for (std::int32_t row = 0; row < kRows; ++row) {
-        for (std::int32_t column = 0; column < kColumns; ++column) {
+    for (std::int32_t row = 0; row < boardRows; ++row) {
+        for (std::int32_t column = 0; column < boardColumns; ++column) {
             c->Brush.Color = clWhite;
             drawHole(g, row, column);
-            if (Board[row * kColumns + column] != kEmpty) {
+            if (Board[row * boardColumns + column] != emptyCell) {
                 c->Brush.Color = discColor(row, column);
                 const Point centre = cellCentre(g, row, column);
                 c->FloodFill(centre.x, centre.y, clBlack, fsBorder);

@@ -13,7 +13,9 @@ namespace {
 
 const std::string kSettingsKey = "\\Software\\Vantel";
 
-bool isLevel(std::int32_t depth) { return depth == 2 || depth == 4 || depth == 6; }
+bool isLevel(std::int32_t depth) {
+    return depth == 2 || depth == 4 || depth == 6;
+}
 
 // Reads one stored value into `value` and tells whether it did. A value of the wrong type is
 // reported in the error box and leaves `value` as it was, so that one damaged value neither
@@ -35,9 +37,15 @@ bool readStored(TRegistry& registry, const std::string& name,
 
 void chooseStoredLevel() {
     switch (GameOptions.searchDepth) {
-    case 2: Form1->Facile1Click(Form1); break;
-    case 6: Form1->Difficilemolto1Click(Form1); break;
-    default: Form1->Mediomicatanto1Click(Form1); break;
+    case 2:
+        Form1->Facile1Click(Form1);
+        break;
+    case 6:
+        Form1->Difficilemolto1Click(Form1);
+        break;
+    default:
+        Form1->Mediomicatanto1Click(Form1);
+        break;
     }
 }
 

@@ -36,8 +36,7 @@ TForm1::TForm1(TApplication* Owner)
     : TForm(Owner, "TForm1"), Image1(FindComponent<TImage>("Image1")),
       MainMenu1(FindComponent<TMainMenu>("MainMenu1")),
       Partita1(FindComponent<TMenuItem>("Partita1")),
-      Nuovapartita1(FindComponent<TMenuItem>("Nuovapartita1")),
-      N1(FindComponent<TMenuItem>("N1")),
+      Nuovapartita1(FindComponent<TMenuItem>("Nuovapartita1")), N1(FindComponent<TMenuItem>("N1")),
       InformazionisuVantel1(FindComponent<TMenuItem>("InformazionisuVantel1")),
       Panel1(FindComponent<TPanel>("Panel1")), BitBtn1(FindComponent<TBitBtn>("BitBtn1")),
       BitBtn2(FindComponent<TBitBtn>("BitBtn2")), BitBtn3(FindComponent<TBitBtn>("BitBtn3")),
@@ -52,9 +51,8 @@ TForm1::TForm1(TApplication* Owner)
       Iniziacomputer1(FindComponent<TMenuItem>("Iniziacomputer1")),
       N5(FindComponent<TMenuItem>("N5")), Esci1(FindComponent<TMenuItem>("Esci1")),
       Evidenziaultimamossa1(FindComponent<TMenuItem>("Evidenziaultimamossa1")),
-      StatusBar1(FindComponent<TStatusBar>("StatusBar1")),
-      Label1(FindComponent<TLabel>("Label1")), debug1(FindComponent<TMenuItem>("debug1")),
-      Bigboard1(FindComponent<TMenuItem>("Bigboard1")),
+      StatusBar1(FindComponent<TStatusBar>("StatusBar1")), Label1(FindComponent<TLabel>("Label1")),
+      debug1(FindComponent<TMenuItem>("debug1")), Bigboard1(FindComponent<TMenuItem>("Bigboard1")),
       Lineavittoria1(FindComponent<TMenuItem>("Lineavittoria1")) {
     connectHandlers();
     clearBoard(Board);
@@ -105,8 +103,8 @@ void TForm1::applyBoardSize(bool big) {
     const auto buttons = columnButtons();
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         TBitBtn* button = buttons[i];
-        button->SetLeft((i * Panel1->Width()) / kColumns + 3);
-        button->SetWidth(Panel1->Width() / kColumns - 6);
+        button->SetLeft((i * Panel1->Width()) / boardColumns + 3);
+        button->SetWidth(Panel1->Width() / boardColumns - 6);
         button->Font()->SetSize(layout.buttonPoints);
         button->SetLayout(layout.glyphLayout);
     }
@@ -120,9 +118,15 @@ void TForm1::setLevel(std::int32_t depth) {
     Difficilemolto1->SetChecked(depth == 6);
 }
 
-void TForm1::Facile1Click(TObject*) { setLevel(2); }
-void TForm1::Mediomicatanto1Click(TObject*) { setLevel(4); }
-void TForm1::Difficilemolto1Click(TObject*) { setLevel(6); }
+void TForm1::Facile1Click(TObject*) {
+    setLevel(2);
+}
+void TForm1::Mediomicatanto1Click(TObject*) {
+    setLevel(4);
+}
+void TForm1::Difficilemolto1Click(TObject*) {
+    setLevel(6);
+}
 
 void TForm1::setWhoBegins(bool computer) {
     GameOptions.computerBegins = computer;
@@ -130,8 +134,12 @@ void TForm1::setWhoBegins(bool computer) {
     Iniziacomputer1->SetChecked(computer);
 }
 
-void TForm1::Iniziauomo1Click(TObject*) { setWhoBegins(false); }
-void TForm1::Iniziacomputer1Click(TObject*) { setWhoBegins(true); }
+void TForm1::Iniziauomo1Click(TObject*) {
+    setWhoBegins(false);
+}
+void TForm1::Iniziacomputer1Click(TObject*) {
+    setWhoBegins(true);
+}
 
 void TForm1::Evidenziaultimamossa1Click(TObject*) {
     GameOptions.markLastMove = !GameOptions.markLastMove;
@@ -156,7 +164,9 @@ void TForm1::debug1Click(TObject*) {
     }
 }
 
-void TForm1::Esci1Click(TObject*) { Close(); }
+void TForm1::Esci1Click(TObject*) {
+    Close();
+}
 
 void TForm1::InformazionisuVantel1Click(TObject*) {
     Unit2::AboutBox->SetLeft(Left() + kAboutBoxOffsetX);

@@ -60,13 +60,13 @@ bool playManColumn(std::int32_t column, const GameWatch& watch) {
     if (watch.overtaken()) {
         return false;
     }
-    Board[row * kColumns + column] = kMan;
+    Board[row * boardColumns + column] = manCell;
     blinkDisc(row, column, kManBlinks);
     if (watch.overtaken()) {
         return false;
     }
     drawDisc(row, column, true, false);
-    if (isWinningDisc(row, column, kMan)) {
+    if (isWinningDisc(row, column, manCell)) {
         endGame("You won !");
         return false;
     }
@@ -87,7 +87,7 @@ std::int32_t searchComputerColumn(const GameWatch& watch) {
     setGuardedItemsEnabled(false);
     Application->ProcessMessages();
     const std::int32_t column =
-        chooseColumn(Board, kComputer, GameOptions.searchDepth, &ScoreVector);
+        chooseColumn(Board, computerCell, GameOptions.searchDepth, &ScoreVector);
     Screen->SetCursor(crDefault);
     if (GameOptions.debugMode) {
         Form1->StatusBar1->SetSimpleText(debugReadout(ScoreVector));
@@ -101,7 +101,7 @@ void playComputerColumn(const GameWatch& watch) {
         return;
     }
     const std::int32_t row = landingRow(Board, column);
-    Board[row * kColumns + column] = kComputer;
+    Board[row * boardColumns + column] = computerCell;
     blinkDisc(row, column, kComputerBlinks);
     if (watch.overtaken()) {
         return;
@@ -112,7 +112,7 @@ void playComputerColumn(const GameWatch& watch) {
     drawDisc(row, column, true, GameOptions.markLastMove);
     GameState.lastMoveRow = row;
     GameState.lastMoveColumn = column;
-    if (isWinningDisc(row, column, kComputer)) {
+    if (isWinningDisc(row, column, computerCell)) {
         endGame("I won !");
         return;
     }
@@ -168,7 +168,7 @@ void setColumnButtonsEnabled(bool enabled) {
 
 std::string debugReadout(const ::ScoreVector& scores) {
     std::string text = std::to_string(scores[0]);
-    for (std::int32_t column = 1; column < kColumns; ++column) {
+    for (std::int32_t column = 1; column < boardColumns; ++column) {
         text += "/" + std::to_string(scores[column]);
     }
     return text;
@@ -203,15 +203,33 @@ void TForm1::nuovoGioco(TObject*) {
     setColumnButtonsEnabled(true);
 }
 
-void TForm1::BitBtn1Click(TObject*) { playColumn(0); }
-void TForm1::BitBtn2Click(TObject*) { playColumn(1); }
-void TForm1::BitBtn3Click(TObject*) { playColumn(2); }
-void TForm1::BitBtn4Click(TObject*) { playColumn(3); }
-void TForm1::BitBtn5Click(TObject*) { playColumn(4); }
-void TForm1::BitBtn6Click(TObject*) { playColumn(5); }
-void TForm1::BitBtn7Click(TObject*) { playColumn(6); }
+void TForm1::BitBtn1Click(TObject*) {
+    playColumn(0);
+}
+void TForm1::BitBtn2Click(TObject*) {
+    playColumn(1);
+}
+void TForm1::BitBtn3Click(TObject*) {
+    playColumn(2);
+}
+void TForm1::BitBtn4Click(TObject*) {
+    playColumn(3);
+}
+void TForm1::BitBtn5Click(TObject*) {
+    playColumn(4);
+}
+void TForm1::BitBtn6Click(TObject*) {
+    playColumn(5);
+}
+void TForm1::BitBtn7Click(TObject*) {
+    playColumn(6);
+}
 
-void TForm1::Uomorosso1Click(TObject*) { changeColours(clRed, clYellow); }
-void TForm1::Uomogiallo1Click(TObject*) { changeColours(clYellow, clRed); }
+void TForm1::Uomorosso1Click(TObject*) {
+    changeColours(clRed, clYellow);
+}
+void TForm1::Uomogiallo1Click(TObject*) {
+    changeColours(clYellow, clRed);
+}
 
 } // namespace Unit1
