@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <sys/types.h>
+
+// Runs a function in a forked copy of the test process; its result is the child's exit status.
+// The child ends with _exit, so the parent's test state is never run down twice.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::function<int()>& body);
+    ~ChildProcess();
+
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool hasEnded();
+    // The exit status, or -1 when the child did not exit normally.
+    int wait();
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+};
+
+// A pipe for one-byte signals between the test and its children.
+class SignalPipe {
+public:
+    SignalPipe();
+    ~SignalPipe();
+
+    SignalPipe(const SignalPipe&) = delete;
+    SignalPipe& operator=(const SignalPipe&) = delete;
+
+    void send() const;
+    // Waits for a byte; false once every writing end is closed.
+    bool receive() const;
+    void closeWritingEnd();
+    void closeReadingEnd();
+
+private:
+    int ends_[2] = {-1, -1};
+};

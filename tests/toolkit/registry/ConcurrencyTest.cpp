@@ -1,0 +1,100 @@
+#include "ChildProcess.h"
+#include "RegistryFixture.h"
+#include "toolkit/TRegistry.h"
+#include "toolkit/registry/RegFileParser.h"
+
+#include <cstdint>
+#include <set>
+
+namespace {
+
+constexpr int kRounds = 50;
+constexpr int kSharedBase = 1000; // copy k writes k * 1000 + round into "shared"
+constexpr const char* kKeyPath = "Software\\Vantel";
+
+std::string ownValue(int copy) {
+    return "own" + std::to_string(copy);
+}
+
+constexpr int kCouldNotOpen = 1;
+constexpr int kLostItsValue = 2;
+
+// One copy of the program closing again and again: each round a fresh TRegistry and two writes.
+// Only this copy writes its own value, so each round must find the one of the round before: a
+// commit of the other copy that started from an older file would have lost it.
+int closeRepeatedly(int copy, SignalPipe& start) {
+    start.closeWritingEnd();
+    start.receive();
+    for (int round = 0; round < kRounds; ++round) {
+        TRegistry registry;
+        if (!registry.OpenKey(kProgramKey, true)) {
+            return kCouldNotOpen;
+        }
+        if (round > 0 && registry.ReadInteger(ownValue(copy)) != round - 1) {
+            return kLostItsValue;
+        }
+        registry.WriteInteger(ownValue(copy), round);
+        registry.WriteInteger("shared", copy * kSharedBase + round);
+    }
+    return 0;
+}
+
+std::optional<std::int32_t> storedNumber(const registry::RegistryDocument& document,
+                                         const char* name) {
+    const registry::RegistryValue* value = document.findValue(kKeyPath, name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(registry::littleEndianNumber(value->data));
+}
+
+// The file as another reader sees it at any moment: whole, and holding only values some copy
+// wrote, with the unrelated key kept.
+void expectSound(const std::string& bytes, std::set<std::int32_t> allowedShared) {
+    const auto document = registry::parseRegFile(bytes);
+    ASSERT_TRUE(document.has_value()) << bytes;
+    ASSERT_NE(document->findValue("Software\\Other", "kept"), nullptr);
+    for (int copy = 1; copy <= 2; ++copy) {
+        const auto own = storedNumber(*document, ownValue(copy).c_str());
+        EXPECT_TRUE(!own || (*own >= 0 && *own < kRounds)) << bytes;
+    }
+    const auto shared = storedNumber(*document, "shared");
+    EXPECT_TRUE(!shared || allowedShared.contains(*shared)) << bytes;
+}
+
+using ConcurrencyTest = RegistryFixture;
+
+TEST_F(ConcurrencyTest, CopiesCommittingAtOnceNeverCorruptNorLoseValues) {
+    writeFile(std::string(kHeaderLines) + "[HKEY_CURRENT_USER\\Software\\Other]\n"
+                                          "\"kept\"=dword:00000007\n\n");
+    std::set<std::int32_t> allowedShared;
+    for (int round = 0; round < kRounds; ++round) {
+        allowedShared.insert(kSharedBase + round);
+        allowedShared.insert(2 * kSharedBase + round);
+    }
+    SignalPipe start;
+    ChildProcess first([&] { return closeRepeatedly(1, start); });
+    ChildProcess second([&] { return closeRepeatedly(2, start); });
+    start.closeWritingEnd();
+
+    while (!first.hasEnded() || !second.hasEnded()) {
+        expectSound(readFile(), allowedShared);
+        if (HasFailure()) {
+            break;
+        }
+    }
+
+    EXPECT_EQ(first.wait(), 0);
+    EXPECT_EQ(second.wait(), 0);
+    const std::string last = readFile();
+    expectSound(last, allowedShared);
+    const auto document = registry::parseRegFile(last);
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(storedNumber(*document, "own1"), kRounds - 1);
+    EXPECT_EQ(storedNumber(*document, "own2"), kRounds - 1);
+    const auto shared = storedNumber(*document, "shared");
+    EXPECT_TRUE(shared == kSharedBase + kRounds - 1 || shared == 2 * kSharedBase + kRounds - 1);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "ChildProcess.h"
+#include "RegistryFixture.h"
+#include "toolkit/ERegistryException.h"
+#include "toolkit/TRegistry.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct LockCase {
+    const char* name;
+    std::optional<std::chrono::milliseconds> heldFor; // nothing: until the test is done
+    bool writeSucceeds;
+};
+
+void PrintTo(const LockCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+// Well inside the wait the registry allows itself, so that the write must wait and then succeed.
+const LockCase kLockCases[] = {
+    {"HeldThroughout", std::nullopt, false},
+    {"ReleasedAfterAWhile", 300ms, true},
+};
+
+class LockTest : public RegistryFixture, public ::testing::WithParamInterface<LockCase> {};
+
+// Another copy of the program in the middle of its commit: it holds the lock file's flock().
+int holdLock(const std::filesystem::path& lockFile, const LockCase& lockCase, SignalPipe& locked,
+             SignalPipe& release) {
+    release.closeWritingEnd();
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT, 0600);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+        return 1;
+    }
+    locked.send();
+    if (lockCase.heldFor) {
+        std::this_thread::sleep_for(*lockCase.heldFor);
+    } else {
+        release.receive();
+    }
+    return 0;
+}
+
+TEST_P(LockTest, CommitWaitsABoundedTimeForTheLock) {
+    const std::string stored = programKeyFile("\"ricorsione\"=dword:00000004\n");
+    writeFile(stored);
+    SignalPipe locked;
+    SignalPipe release;
+    ChildProcess other(
+        [&] { return holdLock(folder() / "registry.reg.lock", GetParam(), locked, release); });
+    ASSERT_TRUE(locked.receive());
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true)) << "opening an existing key takes no lock";
+    bool written = true;
+    try {
+        registry.WriteInteger("ricorsione", 6);
+    } catch (const ERegistryException& error) {
+        EXPECT_STREQ(error.what(), "Failed to set data for 'ricorsione'");
+        written = false;
+    }
+    release.closeWritingEnd();
+
+    EXPECT_EQ(written, GetParam().writeSucceeds);
+    EXPECT_EQ(readFile(), GetParam().writeSucceeds
+                              ? programKeyFile("\"ricorsione\"=dword:00000006\n")
+                              : stored);
+    EXPECT_EQ(other.wait(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherHolder, LockTest, ::testing::ValuesIn(kLockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "RegistryFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char* kConfigHomeVariable = "XDG_CONFIG_HOME";
+constexpr const char* kHomeVariable = "HOME";
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+}
+
+// Tests take permissions away; give them back so that the folder can be removed.
+void makeRemovable(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, ignored);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
+        if (!entry->is_symlink()) {
+            std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        }
+    }
+}
+
+} // namespace
+
+std::string programKeyFile(std::string_view valueLines) {
+    return std::string(kHeaderLines) + std::string(kProgramKeyLine) + std::string(valueLines) +
+           "\n";
+}
+
+void RegistryFixture::SetUp() {
+    savedConfigHome_ = variable(kConfigHomeVariable);
+    savedHome_ = variable(kHomeVariable);
+    std::string pattern = (std::filesystem::temp_directory_path() / "registry-test-XXXXXX");
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    setVariable(kConfigHomeVariable, configHome().string());
+}
+
+void RegistryFixture::TearDown() {
+    setVariable(kConfigHomeVariable, savedConfigHome_);
+    setVariable(kHomeVariable, savedHome_);
+    makeRemovable(root_);
+    std::filesystem::remove_all(root_);
+}
+
+void writeFileAt(const std::filesystem::path& path, std::string_view bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::string readFileAt(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> RegistryFixture::folderEntries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void RegistryFixture::setVariable(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+        ::setenv(name, value->c_str(), 1);
+    } else {
+        ::unsetenv(name);
+    }
+}
