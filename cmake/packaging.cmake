@@ -10,6 +10,9 @@ if(TARGET vantel)
   if(WIN32)
     enable_language(RC)
     target_sources(vantel PRIVATE ${vantel_generated}/vantel.rc)
+    # The script names its icon file, built beside it, without a path.
+    set_source_files_properties(${vantel_generated}/vantel.rc PROPERTIES
+      INCLUDE_DIRECTORIES ${vantel_generated})
     add_dependencies(vantel vantel_icons)
   endif()
 endif()
