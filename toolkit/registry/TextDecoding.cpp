@@ -1,6 +1,7 @@
 #include "toolkit/registry/TextDecoding.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace registry {
 
@@ -22,22 +23,23 @@ bool isLowSurrogate(char32_t unit) {
     return unit >= kLowSurrogateFirst && unit < kSurrogateEnd;
 }
 
+// UTF-8: a lead byte carrying the count of continuation bytes, each of which carries six bits.
+constexpr char32_t kContinuationStarts[] = {0x80, 0x800, kSupplementaryFirst};
+constexpr unsigned kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
+constexpr unsigned kContinuationMark = 0x80;
+constexpr unsigned kPayloadMask = 0x3F;
+constexpr int kPayloadBits = 6;
+
 void appendUtf8(std::string& out, char32_t code) {
-    const auto byte = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
-    if (code < 0x80) {
-        byte(code);
-    } else if (code < 0x800) {
-        byte(0xC0 | (code >> 6));
-        byte(0x80 | (code & 0x3F));
-    } else if (code < kSupplementaryFirst) {
-        byte(0xE0 | (code >> 12));
-        byte(0x80 | ((code >> 6) & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    } else {
-        byte(0xF0 | (code >> 18));
-        byte(0x80 | ((code >> 12) & 0x3F));
-        byte(0x80 | ((code >> 6) & 0x3F));
-        byte(0x80 | (code & 0x3F));
+    std::size_t continuations = 0;
+    while (continuations < std::size(kContinuationStarts) &&
+           code >= kContinuationStarts[continuations]) {
+        ++continuations;
+    }
+    const int payloadBits = static_cast<int>(continuations) * kPayloadBits;
+    out.push_back(static_cast<char>(kLeadMarks[continuations] | (code >> payloadBits)));
+    for (int shift = payloadBits - kPayloadBits; shift >= 0; shift -= kPayloadBits) {
+        out.push_back(static_cast<char>(kContinuationMark | ((code >> shift) & kPayloadMask)));
     }
 }
 

@@ -25,7 +25,7 @@ TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExport) {
                              u"\r\n"
                              u"; saved by hand\r\n"
                              u"[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
-                             u"@=\"citt\u00E0 \U0001F3B2\"\r\n"
+                             u"@=\"citt\u00E0 \u20AC \U0001F3B2\"\r\n"
                              u"\"ricorsione\"=dword:00000006\r\n"
                              u"\"lungo\"=hex(b):01,02,03,04,\\\r\n"
                              u"  05,06,07,08\r\n"
@@ -41,7 +41,7 @@ TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExport) {
     EXPECT_THROW(registry.ReadInteger("lungo"), ERegistryException);
 
     registry.WriteBool("evidenzia", true);
-    EXPECT_EQ(readFile(), programKeyFile("@=\"citt\xC3\xA0 \xF0\x9F\x8E\xB2\"\n"
+    EXPECT_EQ(readFile(), programKeyFile("@=\"citt\xC3\xA0 \xE2\x82\xAC \xF0\x9F\x8E\xB2\"\n"
                                          "\"ricorsione\"=dword:00000006\n"
                                          "\"lungo\"=hex(b):01,02,03,04,05,06,07,08\n"
                                          "\"uomorosso\"=dword:00000000\n"
