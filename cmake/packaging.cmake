@@ -35,12 +35,23 @@ set(CPACK_PACKAGE_VENDOR ${VANTEL_MAKER})
 set(CPACK_PACKAGE_CONTACT "${VANTEL_MAKER} <${VANTEL_CONTACT}>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${VANTEL_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${VANTEL_SUMMARY}")
-# One paragraph in lines short enough for the package tools.
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-  "Drop red and yellow discs into a board of seven columns and six rows and"
-  "line up four of your colour before the computer does. The computer looks"
-  "two, four or six moves ahead, by the level you choose; you pick your colour"
-  "and who begins, and the board can be shown at double size.")
+# The package tools want the long description in lines of at most 80 characters.
+string(REPLACE " " ";" words "${VANTEL_DESCRIPTION}")
+set(line "")
+set(lines "")
+foreach(word IN LISTS words)
+  string(LENGTH "${line} ${word}" length)
+  if(line STREQUAL "")
+    set(line "${word}")
+  elseif(length GREATER 76)
+    list(APPEND lines "${line}")
+    set(line "${word}")
+  else()
+    set(line "${line} ${word}")
+  endif()
+endforeach()
+list(APPEND lines "${line}")
+list(JOIN lines "\n" CPACK_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -12,6 +12,10 @@ set(VANTEL_CONTACT "team@vantel.example.org")
 set(VANTEL_HOMEPAGE "https://vantel.example.org/")
 set(VANTEL_APP_ID "org.example.vantel")
 set(VANTEL_RELEASE_DATE "2026-12-22")
+set(VANTEL_DESCRIPTION "Drop red and yellow discs into a board of seven columns and six rows \
+and line up four of your colour before the computer does. The computer looks two, four or six \
+moves ahead, by the level you choose. You pick your colour and who begins, and the board can \
+be shown at double size.")
 
 # The four numbers of the fixed version, 1.1 -> 1.1.0.0.
 string(REPLACE "." ";" VANTEL_VERSION_PARTS "${VANTEL_VERSION}")
