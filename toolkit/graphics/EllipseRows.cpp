@@ -18,8 +18,8 @@ bool EllipseRows::contains(double dx, double dy) const {
 }
 
 // The largest offset of a pixel centre inside the ellipse in the row at offset dy, or a
-// negative value when the row has none. Pixel centres of the row are all odd or all even
-// offsets from the centre, as the box width is even or odd.
+// negative value when the row has none. Pixel centres lie at odd offsets from the centre when
+// the box width is even, at even ones when it is odd.
 double EllipseRows::widestOffset(double dy) const {
     const double estimate =
         std::floor(width_ * std::sqrt(std::max(0.0, 1.0 - (dy * dy) / (height_ * height_))));
