@@ -6,6 +6,7 @@
 #include "toolkit/registry/RegistryValue.h"
 
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +14,7 @@ namespace {
 
 using registry::RegistryDocument;
 using registry::RegistryFile;
+using State = registry::RegistryFile::State;
 
 constexpr std::string_view kInvalidType = "Invalid data type for '%s'";
 constexpr std::string_view kFailedToGet = "Failed to get data for '%s'";
@@ -25,6 +27,29 @@ ERegistryException registryError(std::string_view pattern, const std::string& na
     std::string message(pattern);
     message.replace(message.find(kNamePlaceholder), kNamePlaceholder.size(), name);
     return ERegistryException(message);
+}
+
+// Opening takes the lock only when it must change the file: to create the key, or to move an
+// unparseable file out of the way.
+bool needsCommit(const RegistryFile::Snapshot& snapshot, const std::string& path, bool canCreate) {
+    return snapshot.state == State::Unparseable ||
+           (canCreate && snapshot.state != State::Unreadable && !snapshot.document.hasKey(path));
+}
+
+std::optional<RegistryDocument> documentHoldingKey(const RegistryFile& file,
+                                                   const std::string& path, bool canCreate) {
+    RegistryFile::Snapshot snapshot = file.read();
+    if (needsCommit(snapshot, path, canCreate)) {
+        snapshot.document = file.commit([&path, canCreate](RegistryDocument& document) {
+            return canCreate && document.createKey(path);
+        });
+    } else if (snapshot.state != State::Parsed) {
+        return std::nullopt;
+    }
+    if (!snapshot.document.hasKey(path)) {
+        return std::nullopt;
+    }
+    return std::move(snapshot.document);
 }
 
 } // namespace
@@ -48,21 +73,11 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     }
     RegistryFile file(*fileName);
     try {
-        RegistryFile::Snapshot snapshot = file.read();
-        const bool mustCommit = snapshot.state == RegistryFile::State::Unparseable ||
-                                (canCreate && snapshot.state != RegistryFile::State::Unreadable &&
-                                 !snapshot.document.hasKey(path));
-        if (mustCommit) {
-            snapshot.document = file.commit([&path, canCreate](RegistryDocument& document) {
-                return canCreate && document.createKey(path);
-            });
-        } else if (snapshot.state != RegistryFile::State::Parsed) {
+        auto document = documentHoldingKey(file, path, canCreate);
+        if (!document) {
             return false;
         }
-        if (!snapshot.document.hasKey(path)) {
-            return false;
-        }
-        openKey_ = std::make_unique<OpenedKey>(std::move(file), path, std::move(snapshot.document));
+        openKey_ = std::make_unique<OpenedKey>(std::move(file), path, std::move(*document));
         return true;
     } catch (const std::exception&) {
         return false;

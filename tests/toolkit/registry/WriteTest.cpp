@@ -50,40 +50,39 @@ TEST_F(WriteTest, FirstStartCreatesTheEmptyKeyAndTheCloseWritesTheValues) {
 // Every form the file can hold, keys the program does not know, a listed parent after its child,
 // a key without values: a write changes the one value, in its place, and keeps all the rest.
 TEST_F(WriteTest, RewriteKeepsEverythingElseInPlace) {
-    const std::string before = "Windows Registry Editor Version 5.00\n"
-                               "\n"
-                               "[HKEY_CURRENT_USER\\Software\\Other\\Program]\n"
-                               "@=\"default \\\"quoted\\\" C:\\\\path\"\n"
-                               "\"bytes\"=hex:00,ff,10\n"
-                               "\"empty\"=hex:\n"
-                               "\"expand\"=hex(2):25,00,00,00\n"
-                               "\"multi\"=hex(7):61,00,00,00,00,00\n"
-                               "\"qword\"=hex(b):01,02,03,04,05,06,07,08\n"
-                               "\"none\"=hex(0):\n"
-                               "\"big\"=hex(100000):01\n"
-                               "\"short dword\"=hex(4):01,02\n"
-                               "\n"
-                               "[HKEY_CURRENT_USER\\Software\\Vantel]\n"
-                               "\"lineaVittoria\"=dword:00000001\n"
-                               "\"Ricorsione\"=\"abc\"\n"
-                               "\"evidenzia\"=dword:00000000\n"
-                               "\n"
-                               "[HKEY_CURRENT_USER\\Software]\n"
-                               "\n"
-                               "[HKEY_CURRENT_USER\\Empty]\n"
-                               "\n";
-    writeFile(before);
+    constexpr std::string_view kOtherProgram = "[HKEY_CURRENT_USER\\Software\\Other\\Program]\n"
+                                               "@=\"default \\\"quoted\\\" C:\\\\path\"\n"
+                                               "\"bytes\"=hex:00,ff,10\n"
+                                               "\"empty\"=hex:\n"
+                                               "\"expand\"=hex(2):25,00,00,00\n"
+                                               "\"multi\"=hex(7):61,00,00,00,00,00\n"
+                                               "\"qword\"=hex(b):01,02,03,04,05,06,07,08\n"
+                                               "\"none\"=hex(0):\n"
+                                               "\"big\"=hex(100000):01\n"
+                                               "\"short dword\"=hex(4):01,02\n"
+                                               "\n";
+    constexpr std::string_view kLaterKeys = "[HKEY_CURRENT_USER\\Software]\n"
+                                            "\n"
+                                            "[HKEY_CURRENT_USER\\Empty]\n"
+                                            "\n";
+    const auto fileWith = [&](std::string_view programValues) {
+        return std::string(kHeaderLines) + std::string(kOtherProgram) +
+               std::string(kProgramKeyLine) + std::string(programValues) + "\n" +
+               std::string(kLaterKeys);
+    };
+    writeFile(fileWith("\"lineaVittoria\"=dword:00000001\n"
+                       "\"Ricorsione\"=\"abc\"\n"
+                       "\"evidenzia\"=dword:00000000\n"));
 
     TRegistry registry;
     ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
     registry.WriteInteger("ricorsione", 6);
     registry.WriteBool("uomorosso", true);
 
-    std::string after = before;
-    after.replace(after.find("\"Ricorsione\"=\"abc\""), 18, "\"Ricorsione\"=dword:00000006");
-    after.insert(after.find("\n\n[HKEY_CURRENT_USER\\Software]") + 1,
-                 "\"uomorosso\"=dword:00000001\n");
-    EXPECT_EQ(readFile(), after);
+    EXPECT_EQ(readFile(), fileWith("\"lineaVittoria\"=dword:00000001\n"
+                                   "\"Ricorsione\"=dword:00000006\n"
+                                   "\"evidenzia\"=dword:00000000\n"
+                                   "\"uomorosso\"=dword:00000001\n"));
 }
 
 TEST_F(WriteTest, CreatedFoldersAndFileArePrivateWhateverTheUmask) {
