@@ -20,7 +20,6 @@ constexpr std::string_view kInvalidType = "Invalid data type for '%s'";
 constexpr std::string_view kFailedToGet = "Failed to get data for '%s'";
 constexpr std::string_view kFailedToSet = "Failed to set data for '%s'";
 constexpr std::string_view kNamePlaceholder = "%s";
-constexpr char kPathSeparator = '\\';
 constexpr std::size_t kIntegerBytes = sizeof(std::int32_t);
 
 ERegistryException registryError(std::string_view pattern, const std::string& name) {
@@ -124,11 +123,11 @@ void TRegistry::WriteBool(const std::string& name, bool value) {
 }
 
 std::string TRegistry::absoluteKeyPath(const std::string& key) const {
-    if (key.starts_with(kPathSeparator)) {
+    if (key.starts_with(RegistryDocument::kPathSeparator)) {
         return key.substr(1);
     }
     if (!openKey_ || openKey_->path.empty()) {
         return key;
     }
-    return openKey_->path + kPathSeparator + key;
+    return openKey_->path + RegistryDocument::kPathSeparator + key;
 }

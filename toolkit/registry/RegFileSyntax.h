@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/registry/RegistryDocument.h"
+
 #include <string_view>
 
 // The words of the registry editor's export format, shared by its reader and its writer.
@@ -7,7 +9,7 @@ namespace registry::syntax {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 constexpr std::string_view kRootKey = "HKEY_CURRENT_USER";
-constexpr char kPathSeparator = '\\';
+constexpr char kPathSeparator = RegistryDocument::kPathSeparator;
 constexpr char kKeyOpen = '[';
 constexpr char kKeyClose = ']';
 constexpr char kQuote = '"';
@@ -22,6 +24,5 @@ constexpr std::string_view kBinaryPrefix = "hex:";
 constexpr std::string_view kTypedHexPrefix = "hex(";
 constexpr std::string_view kTypedHexSuffix = "):";
 constexpr std::size_t kDwordDigits = 8;
-constexpr std::size_t kDwordBytes = 4;
 
 } // namespace registry::syntax

@@ -9,14 +9,12 @@ namespace registry {
 
 namespace {
 
-constexpr char kPathSeparator = '\\';
-
 bool liesBelow(std::string_view path, std::string_view ancestor) {
     if (ancestor.empty()) {
         return true;
     }
     return path.size() > ancestor.size() && startsWithIgnoringCase(path, ancestor) &&
-           path[ancestor.size()] == kPathSeparator;
+           path[ancestor.size()] == RegistryDocument::kPathSeparator;
 }
 
 template <typename Keys> auto findListedKey(Keys& keys, std::string_view path) {

@@ -18,6 +18,8 @@ struct RegistryKey {
 // they were first stored with; lookups ignore case.
 class RegistryDocument {
 public:
+    static constexpr char kPathSeparator = '\\';
+
     const std::vector<RegistryKey>& keys() const { return keys_; }
 
     // A key exists when it is listed or when a listed key lies below it.

@@ -7,7 +7,6 @@ namespace registry {
 namespace {
 
 constexpr int kByteBits = 8;
-constexpr std::size_t kDwordBytes = 4;
 constexpr std::uint8_t kTerminator = 0;
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ enum RegistryType : std::uint32_t {
     kRegBinary = 3,
     kRegDword = 4,
 };
+
+// A REG_DWORD's data size.
+constexpr std::size_t kDwordBytes = 4;
 
 // One named value: its type and its data bytes exactly as the registry would hold them. An
 // empty name is the key's default value.
