@@ -1,57 +1,10 @@
 #include "engine/Gioco.h"
 
-#include "engine/LineWindows.h"
+#include "engine/LineMasks.h"
 #include "engine/Search.h"
 #include "engine/TieBreak.h"
 
-namespace {
-
-std::uint32_t lineWeight(const Board& board, const lineWindows::Line& line, Cell player) {
-    std::uint32_t own = 0;
-    std::uint32_t empty = 0;
-    for (std::int32_t bit = 0; bit < lineWindows::neighbourCount; ++bit) {
-        const Cell cell = board[line.neighbours[bit]];
-        own |= static_cast<std::uint32_t>(cell == player) << bit;
-        empty |= static_cast<std::uint32_t>(cell == emptyCell) << bit;
-    }
-    own &= line.onBoard;
-    empty &= line.onBoard;
-    return lineWindows::groupTable[own | empty << lineWindows::neighbourCount];
-}
-
-// The lowest code among the lines that hold a four.
-WinDirection firstFourDirection(const Board& board, const lineWindows::CellLines& lines,
-                                Cell player) {
-    WinDirection direction = horizontalWin;
-    while (lineWeight(board, lines[direction - horizontalWin], player) != lineWindows::fourWeight) {
-        ++direction;
-    }
-    return direction;
-}
-
-std::int32_t evaluate(const Board& board, std::int32_t row, std::int32_t column, Cell player,
-                      WinDirection* direction) {
-    const lineWindows::CellLines& lines = lineWindows::cellLines[row * boardColumns + column];
-    std::uint32_t sum = 0;
-    for (const lineWindows::Line& line : lines) {
-        sum += lineWeight(board, line, player);
-    }
-    if (lineWindows::fourLines(sum) != 0) {
-        if (direction != nullptr) {
-            *direction = firstFourDirection(board, lines, player);
-        }
-        return fourInARowScore;
-    }
-    const std::int32_t threes = lineWindows::threeLines(sum);
-    return threes != 0 ? threes * threeScore : lineWindows::pairLines(sum) * pairScore;
-}
-
-std::int32_t evaluateForSearch(const Board& board, std::int32_t row, std::int32_t column,
-                               Cell player) {
-    return evaluate(board, row, column, player, nullptr);
-}
-
-} // namespace
+#include <bit>
 
 void clearBoard(Board& board) {
     board.fill(emptyCell);
@@ -82,7 +35,7 @@ bool boardFull(const Board& board) {
 
 std::int32_t evaluateMove(const Board& board, std::int32_t row, std::int32_t column, Cell player,
                           WinDirection* direction) {
-    return evaluate(board, row, column, player, direction);
+    return LineMasks(board).evaluate(row * boardColumns + column, player, direction);
 }
 
 bool isWinningMove(const Board& board, std::int32_t row, std::int32_t column, Cell player,
@@ -91,13 +44,16 @@ bool isWinningMove(const Board& board, std::int32_t row, std::int32_t column, Ce
 }
 
 std::int32_t scoreColumn(std::int32_t depth, Board& work, std::int32_t column, Cell player) {
-    return search::scoreColumnWith(evaluateForSearch, depth, work, column, player);
+    LineMasks lines(work);
+    return search::scoreColumnWith(lines, depth, work, column, player);
 }
 
 std::int32_t chooseColumn(const Board& board, Cell player, std::int32_t depth,
                           ScoreVector* scores) {
-    const ScoreVector columnScores =
-        search::scoreAllColumns(evaluateForSearch, board, player, depth);
+    Board work;
+    copyBoard(board, work);
+    LineMasks lines(work);
+    const ScoreVector columnScores = search::scoreAllColumns(lines, work, player, depth);
     if (scores != nullptr) {
         *scores = columnScores;
     }

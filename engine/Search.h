@@ -1,8 +1,17 @@
 #pragma once
 
-// The look-ahead, written once over any evaluation with evaluateMove's first four arguments, so
-// that a reference evaluation can drive exactly the same search. Full width, in place on one
-// working board, no allocation: place a trial disc, evaluate, recurse, remove.
+// The look-ahead, written once over the way a trial disc is judged, so that a reference
+// evaluation can drive exactly the same search. Full width, in place on one working board, no
+// allocation: place a trial disc, evaluate, recurse, remove.
+//
+// `Lines` is what the evaluation reads besides the board, kept in step with it while the search
+// looks below a trial disc:
+//   std::int32_t evaluate(std::int32_t cell, Cell player, WinDirection*) const;
+//       the trial disc just stored at `cell`, whether or not it has been placed in `lines`
+//   void place(std::int32_t cell, Cell player);
+//   void remove(std::int32_t cell, Cell player);
+// A trial disc that ends its line of play (a four, or the last ply) is judged without being
+// placed in `lines`: most trial discs are such leaves.
 
 #include "engine/Gioco.h"
 
@@ -30,42 +39,62 @@ constexpr std::int32_t combine(std::int32_t evaluation, std::int32_t bestAnswer)
     return evaluation - bestAnswer;
 }
 
-template <typename Evaluate>
-std::int32_t scoreColumnWith(const Evaluate& evaluate, std::int32_t depth, Board& work,
-                             std::int32_t column, Cell player) {
+template <typename Lines>
+std::int32_t bestAnswer(Lines& lines, std::int32_t depth, Board& work, Cell player);
+
+// One trial disc: store it, judge it, look at the answers when the line of play goes on (no four
+// and depth left), take it back. `lastPly` lets the compiler lay out the leaves, most of the
+// search, as a tight loop with nothing below them.
+template <bool lastPly, typename Lines>
+inline std::int32_t scoreDrop(Lines& lines, std::int32_t depth, Board& work, std::int32_t column,
+                              Cell player) {
     const std::int32_t row = landingRow(work, column);
     if (row == noRow) {
         return fullColumnScore;
     }
-    Cell& trial = work[row * boardColumns + column];
-    trial = player;
-    std::int32_t evaluation = evaluate(work, row, column, player);
-    if (evaluation == fourInARowScore) {
-        evaluation += depth; // a win found sooner scores higher
+    const std::int32_t cell = row * boardColumns + column;
+    work[cell] = player;
+    std::int32_t score = lines.evaluate(cell, player, nullptr);
+    if (score == fourInARowScore) {
+        score += depth; // a win found sooner scores higher
+    } else if (!lastPly && depth > 1) {
+        lines.place(cell, player);
+        score = combine(score, bestAnswer(lines, depth - 1, work, opponentOf(player)));
+        lines.remove(cell, player);
     }
-    if (depth == 1 || evaluation >= fourInARowScore) {
-        trial = emptyCell;
-        return evaluation;
-    }
-    const Cell opponent = opponentOf(player);
-    std::int32_t bestAnswer = fullColumnScore;
-    for (std::int32_t answer = 0; answer < boardColumns; ++answer) {
-        const std::int32_t score = scoreColumnWith(evaluate, depth - 1, work, answer, opponent);
-        bestAnswer = score > bestAnswer ? score : bestAnswer;
-    }
-    trial = emptyCell;
-    return combine(evaluation, bestAnswer);
+    work[cell] = emptyCell;
+    return score;
 }
 
-template <typename Evaluate>
-ScoreVector scoreAllColumns(const Evaluate& evaluate, const Board& board, Cell player,
-                            std::int32_t depth) {
-    Board work;
-    copyBoard(board, work);
+template <bool lastPly, typename Lines>
+std::int32_t bestDrop(Lines& lines, std::int32_t depth, Board& work, Cell player) {
+    std::int32_t best = fullColumnScore;
+    for (std::int32_t column = 0; column < boardColumns; ++column) {
+        const std::int32_t score = scoreDrop<lastPly>(lines, depth, work, column, player);
+        best = score > best ? score : best;
+    }
+    return best;
+}
+
+// The highest score among the seven drops of `player`, fullColumnScore when none is possible.
+template <typename Lines>
+std::int32_t bestAnswer(Lines& lines, std::int32_t depth, Board& work, Cell player) {
+    return depth == 1 ? bestDrop<true>(lines, depth, work, player)
+                      : bestDrop<false>(lines, depth, work, player);
+}
+
+template <typename Lines>
+std::int32_t scoreColumnWith(Lines& lines, std::int32_t depth, Board& work, std::int32_t column,
+                             Cell player) {
+    return scoreDrop<false>(lines, depth, work, column, player);
+}
+
+template <typename Lines>
+ScoreVector scoreAllColumns(Lines& lines, Board& work, Cell player, std::int32_t depth) {
     ScoreVector scores;
     scores.fill(fullColumnScore);
     for (std::int32_t column = 0; column < boardColumns; ++column) {
-        scores[column] = scoreColumnWith(evaluate, depth, work, column, player);
+        scores[column] = scoreColumnWith(lines, depth, work, column, player);
     }
     return scores;
 }

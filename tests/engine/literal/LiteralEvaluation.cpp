@@ -79,9 +79,30 @@ std::int32_t literalEvaluateMove(const Board& board, std::int32_t row, std::int3
     return sum;
 }
 
+namespace {
+
+// Reads the working board itself, so it has nothing to keep in step.
+class LiteralLines {
+public:
+    explicit LiteralLines(const Board& work) : work_(work) {}
+
+    void place(std::int32_t, Cell) {}
+    void remove(std::int32_t, Cell) {}
+
+    std::int32_t evaluate(std::int32_t cell, Cell player, WinDirection* direction) const {
+        return literalEvaluateMove(work_, cell / boardColumns, cell % boardColumns, player,
+                                   direction);
+    }
+
+private:
+    const Board& work_;
+};
+
+} // namespace
+
 ScoreVector literalColumnScores(const Board& board, Cell player, std::int32_t depth) {
-    const auto evaluate = [](const Board& b, std::int32_t row, std::int32_t column, Cell p) {
-        return literalEvaluateMove(b, row, column, p, nullptr);
-    };
-    return search::scoreAllColumns(evaluate, board, player, depth);
+    Board work;
+    copyBoard(board, work);
+    LiteralLines lines(work);
+    return search::scoreAllColumns(lines, work, player, depth);
 }
