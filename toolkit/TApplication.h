@@ -39,7 +39,8 @@ public:
 
     TForm* MainForm() const;
 
-    // Shows the main form and dispatches messages until it closes.
+    // Shows the main form and dispatches messages until it closes; then destroys every form,
+    // the last created first, and leaves the window system.
     void Run();
     // Dispatches every message waiting, painting included, then returns.
     void ProcessMessages();
@@ -47,7 +48,11 @@ public:
     void ShowException(const std::exception& error);
 
 private:
+    friend struct TestSupportAccess;
+
     void adopt(TForm* form);
+    void destroyForms();
+    void shutdown();
 
     struct State;
     std::unique_ptr<State> state_;

@@ -10,6 +10,8 @@ enum TButtonLayout { blGlyphLeft = 0, blGlyphRight = 1, blGlyphTop = 2, blGlyphB
 // glyph of two images side by side: the left one shown while enabled, the right one while disabled.
 class TBitBtn : public TControl {
 public:
+    using TControl::TControl;
+
     std::string Caption() const;
     TButtonLayout Layout() const;
     void SetLayout(TButtonLayout layout);

@@ -8,6 +8,8 @@
 // result ends the modal showing of its form with that result.
 class TButton : public TControl {
 public:
+    using TControl::TControl;
+
     std::string Caption() const;
     bool Default() const;
     int ModalResult() const;

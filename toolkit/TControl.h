@@ -38,7 +38,7 @@ public:
     // The toolkit's own side of the control; the program never needs it.
     TControlPeer& Peer() const { return *peer_; }
 
-protected:
+    // Built by the form from its layout; the peer is the toolkit's own.
     explicit TControl(std::unique_ptr<TControlPeer> peer);
 
 private:

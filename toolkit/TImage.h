@@ -10,6 +10,8 @@ class TCanvas;
 // icon shown at its own size in the middle of the box.
 class TImage : public TControl {
 public:
+    using TControl::TControl;
+
     TBitmap* Bitmap();
     TCanvas* Canvas();
 };

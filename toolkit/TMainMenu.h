@@ -3,4 +3,7 @@
 #include "toolkit/TMenuItem.h"
 
 // The menu bar of a form; its items are the menu-bar entries.
-class TMainMenu : public TMenuItem {};
+class TMainMenu : public TMenuItem {
+public:
+    using TMenuItem::TMenuItem;
+};

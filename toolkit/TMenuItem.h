@@ -32,7 +32,7 @@ public:
 
     TMenuItemPeer& Peer() const { return *peer_; }
 
-protected:
+    // Built by the form from its layout; the peer is the toolkit's own.
     explicit TMenuItem(std::unique_ptr<TMenuItemPeer> peer);
 
 private:

@@ -3,4 +3,7 @@
 #include "toolkit/TControl.h"
 
 // A container with optional inner and outer bevels, as the layout sets them.
-class TPanel : public TControl {};
+class TPanel : public TControl {
+public:
+    using TControl::TControl;
+};

@@ -7,6 +7,8 @@
 // A status bar in simple-text mode: one text area, kept until the program changes it.
 class TStatusBar : public TControl {
 public:
+    using TControl::TControl;
+
     std::string SimpleText() const;
     void SetSimpleText(const std::string& text);
 };

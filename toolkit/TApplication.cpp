@@ -1,0 +1,95 @@
+#include "toolkit/TApplication.h"
+
+#include "toolkit/TForm.h"
+#include "toolkit/qt/ErrorBox.h"
+#include "toolkit/qt/KeyRouter.h"
+#include "toolkit/qt/MainLoop.h"
+
+#include <QApplication>
+#include <ranges>
+
+namespace {
+
+TApplication application;
+
+// Qt keeps references to the arguments for the application's life; the program takes no
+// command line, so Qt sees none either.
+int argumentCount = 1;
+char programName[] = "vantel";
+char* arguments[] = {programName, nullptr};
+
+} // namespace
+
+TApplication* Application = &application;
+
+struct TApplication::State {
+    std::unique_ptr<QApplication> qt;
+    toolkit::qt::KeyRouter keyRouter;
+    std::string title;
+    std::vector<TForm*> forms;
+};
+
+TApplication::TApplication() : state_(std::make_unique<State>()) {}
+
+TApplication::~TApplication() {
+    shutdown();
+}
+
+void TApplication::Initialize() {
+    if (QCoreApplication::instance()) {
+        return;
+    }
+    state_->qt = std::make_unique<QApplication>(argumentCount, arguments);
+    QApplication::setQuitOnLastWindowClosed(false);
+    state_->qt->installEventFilter(&state_->keyRouter);
+    toolkit::qt::mainLoop::reset();
+}
+
+std::string TApplication::Title() const {
+    return state_->title;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    state_->title = title;
+}
+
+void TApplication::adopt(TForm* form) {
+    state_->forms.push_back(form);
+}
+
+TForm* TApplication::MainForm() const {
+    return state_->forms.empty() ? nullptr : state_->forms.front();
+}
+
+void TApplication::Run() {
+    if (TForm* main = MainForm(); main && !toolkit::qt::mainLoop::endRequested()) {
+        main->Show();
+        toolkit::qt::mainLoop::runUntil([] { return toolkit::qt::mainLoop::endRequested(); });
+    }
+    shutdown();
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    toolkit::qt::errorBox::show(state_->title, error.what());
+}
+
+void TApplication::destroyForms() {
+    for (TForm* form : std::views::reverse(state_->forms)) {
+        delete form;
+    }
+    state_->forms.clear();
+    toolkit::qt::mainLoop::reset();
+}
+
+// The forms go before the window system they live in.
+void TApplication::shutdown() {
+    destroyForms();
+    if (state_->qt) {
+        state_->qt->removeEventFilter(&state_->keyRouter);
+        state_->qt.reset();
+    }
+}

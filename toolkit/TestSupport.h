@@ -1,0 +1,111 @@
+#pragma once
+
+#include "toolkit/TScreen.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TControl;
+class TForm;
+class TMenuItem;
+
+// What tests need to drive forms as a user would and to read back what the screen shows,
+// without Qt. Events posted here wait in the queue like real input: the next message pump
+// (ProcessMessages, a modal loop, Run) dispatches them, so they can land inside a handler
+// that pumps.
+namespace TestSupport {
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+struct ErrorBox {
+    std::string title;
+    std::string message;
+    bool operator==(const ErrorBox&) const = default;
+};
+
+// Pixels as 0xAARRGGBB, row by row.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t pixel(int x, int y) const { return pixels[y * width + x]; }
+};
+
+// What a menu item shows in its check column.
+enum class Mark { none, checkMark, emptyBox, radioDot };
+
+// Starts the application object (call Application->Initialize() yourself or let this do it)
+// with the error box recorded instead of shown. Run the tests with QT_QPA_PLATFORM=offscreen.
+void Start();
+// Destroys every form (the last created first) and drops events still waiting, so that the
+// next test starts clean; the application object stays.
+void DestroyAllForms();
+// Destroys the forms and leaves the window system (the end of a test program).
+void Finish();
+
+// The error boxes shown since the last call, oldest first.
+std::vector<ErrorBox> TakeErrorBoxes();
+
+// Shows a form without a loop of its own, as Run does for the main form.
+void ShowForm(TForm& form);
+
+// Keys: "F2", "F12", "Alt+3", "Return", "Escape", "Space", a letter or digit. PostKey sends to
+// the window that is active when the event is dispatched (the open modal form, if any), to its
+// focused control; PostKeyTo to the given form.
+void PostKey(const std::string& key);
+void PostKeyTo(TForm& form, const std::string& key);
+// A left-button click in the middle of the control.
+void PostClick(TControl& control);
+// Choosing the item in its menu, as a mouse click would (only an enabled, visible item of a
+// form that takes input can be clicked).
+void PostMenuClick(TMenuItem& item);
+// The close box of the form's title bar.
+void PostCloseBox(TForm& form);
+
+// The control's place relative to the client area of its form.
+Rect ControlGeometry(const TControl& control);
+Size ClientSize(const TForm& form);
+// The window's size on the screen, frame included (no frame on the offscreen platform).
+Size OuterSize(const TForm& form);
+Mark ShownMark(const TMenuItem& item);
+// The text the item shows in its menu, shortcut column included ("&New game\tF2").
+std::string ShownText(const TMenuItem& item);
+bool ShownVisible(const TMenuItem& item);
+bool ShownEnabled(const TMenuItem& item);
+// The font size the control shows, in pixels.
+int FontPixels(const TControl& control);
+// The cursor the whole application shows.
+TCursor OverrideCursor();
+// Whether the form's window is on the screen.
+bool IsShowing(const TForm& form);
+// The form whose window is active (the open modal form while there is one), or null.
+TForm* ActiveForm();
+// The window frame's buttons and whether the user can resize it.
+struct Frame {
+    bool minimizeBox = false;
+    bool maximizeBox = false;
+    bool closeBox = false;
+    bool resizable = false;
+    bool operator==(const Frame&) const = default;
+};
+Frame FrameOf(const TForm& form);
+
+// The control painted afresh, as it is now.
+Image Render(const TControl& control);
+// A pixel of the form's client area as the screen shows it: what the last pump painted.
+std::uint32_t ClientPixel(const TForm& form, int x, int y);
+
+} // namespace TestSupport

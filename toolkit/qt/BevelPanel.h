@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace toolkit::qt {
+
+enum class Bevel { none, lowered, raised };
+
+// A panel with an outer and an inner one-pixel bevel and an optional centred caption.
+class BevelPanel : public QWidget {
+public:
+    BevelPanel(QWidget* parent, Bevel outer, Bevel inner, QString caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Bevel outer_;
+    Bevel inner_;
+    QString caption_;
+};
+
+} // namespace toolkit::qt

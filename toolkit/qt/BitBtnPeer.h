@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/TBitBtn.h"
+#include "toolkit/qt/PushButtonPeer.h"
+
+namespace toolkit::qt {
+
+class GlyphButton;
+class LayoutObject;
+
+// A TBitBtn: caption, glyph from the layout ("Glyph", "NumGlyphs" 1 or 2: the left image
+// while enabled, the right one while disabled) and the glyph's side ("Layout").
+class BitBtnPeer : public PushButtonPeer {
+public:
+    BitBtnPeer(const ComponentSpec& spec, LayoutObject& layout);
+
+    TButtonLayout layout() const;
+    void setLayout(TButtonLayout layout);
+
+protected:
+    void clicked() override;
+
+private:
+    GlyphButton& button() const;
+};
+
+} // namespace toolkit::qt

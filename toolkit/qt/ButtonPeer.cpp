@@ -1,0 +1,32 @@
+#include "toolkit/qt/ButtonPeer.h"
+
+#include "toolkit/TButton.h"
+#include "toolkit/qt/FormPeer.h"
+#include "toolkit/qt/LayoutObject.h"
+
+#include <QPushButton>
+
+namespace toolkit::qt {
+
+ButtonPeer::ButtonPeer(const ComponentSpec& spec, LayoutObject& layout)
+    : PushButtonPeer(spec, std::make_unique<QPushButton>(&spec.parent),
+                     layout.optionalText("Caption").value_or(QString())),
+      default_(layout.boolean("Default", false)),
+      modalResult_(layout.optionalInteger("ModalResult").value_or(mrNone)) {
+    auto& button = static_cast<QPushButton&>(widget());
+    button.setText(caption());
+    // The caption's mnemonic is the form's to route, not Qt's.
+    button.setShortcut(QKeySequence());
+    button.setAutoDefault(false);
+    button.setDefault(default_);
+}
+
+void ButtonPeer::clicked() {
+    auto& control = static_cast<TButton&>(*this->control());
+    if (control.OnClick) {
+        control.OnClick(&control);
+    }
+    form().setModalResult(modalResult_);
+}
+
+} // namespace toolkit::qt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "toolkit/TForm.h"
+#include "toolkit/qt/PushButtonPeer.h"
+
+namespace toolkit::qt {
+
+class LayoutObject;
+
+// A TButton: caption, "Default" (Enter presses it) and "ModalResult" (pressing it ends the
+// modal showing of its form with that result, after its OnClick).
+class ButtonPeer : public PushButtonPeer {
+public:
+    ButtonPeer(const ComponentSpec& spec, LayoutObject& layout);
+
+    bool isDefault() const override { return default_; }
+    TModalResult modalResult() const { return modalResult_; }
+
+protected:
+    void clicked() override;
+
+private:
+    bool default_;
+    TModalResult modalResult_;
+};
+
+} // namespace toolkit::qt

@@ -1,0 +1,23 @@
+#include "toolkit/qt/Dispatch.h"
+
+#include "toolkit/TApplication.h"
+#include "toolkit/qt/Modality.h"
+
+namespace toolkit::qt {
+
+bool dispatch(const TForm& form, const std::function<void()>& handler) {
+    if (modality::blocks(form)) {
+        return false;
+    }
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    } catch (...) {
+        Application->ShowException(Exception("An unknown error occurred."));
+    }
+    return false;
+}
+
+} // namespace toolkit::qt

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "toolkit/TForm.h"
+#include "toolkit/qt/FormContents.h"
+#include "toolkit/qt/TControlPeer.h"
+
+#include <QPoint>
+#include <QSize>
+#include <optional>
+#include <string_view>
+
+class QCloseEvent;
+class QKeyEvent;
+class QMenuBar;
+
+namespace toolkit::qt {
+
+class FormWindow;
+class LayoutObject;
+
+// A form's window built from its layout ":/layouts/<name>.json". Its geometry is the outer
+// geometry the program speaks of: the position is the frame's top-left corner on the screen
+// and the size maps to the client area through the frame of the layout's design, whatever
+// frame the window system draws.
+class FormPeer : public TControlPeer {
+public:
+    static std::unique_ptr<FormPeer> load(std::string_view layout);
+
+    explicit FormPeer(LayoutObject& layout);
+    ~FormPeer() override;
+
+    // The form is going: its window no longer reaches it.
+    void detach();
+
+    TForm& form() const { return static_cast<TForm&>(*control()); }
+    FormWindow& window() const;
+    QWidget& client() const { return *client_; }
+    FormContents& contents() { return contents_; }
+    const FormContents& contents() const { return contents_; }
+
+    QRect geometry() const override;
+    void setGeometry(const QRect& geometry) override;
+    void setVisible(bool visible) override;
+    QSize clientSize() const { return clientSize_; }
+
+    std::string caption() const;
+    void setMenuBar(QMenuBar& menuBar);
+    void setCloseHandler(std::string name) { closeHandler_ = std::move(name); }
+    void connectClose(std::string_view handler, TCloseEvent event);
+
+    TModalResult showModal();
+    // A button with a modal result pressed: the modal showing ends with it, through the close.
+    void setModalResult(TModalResult result);
+
+    // Runs a handler of the program for this form's event (see dispatch()).
+    bool dispatch(const std::function<void()>& handler) const;
+    void handleClose(QCloseEvent& event);
+    // The toolkit's own keys: shortcuts, mnemonics, Enter. True when the key was used or the
+    // form is behind a modal one.
+    bool handleKey(const QKeyEvent& event);
+
+private:
+    void readPosition(LayoutObject& layout);
+    void applyClientSize(QSize size);
+    void showWindow();
+    void hidden();
+    void focusFirstControl();
+    PushButtonPeer* enterButton() const;
+    bool pressMnemonic(const QKeyEvent& event) const;
+    bool runShortcut(const QKeyEvent& event) const;
+
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    FormContents contents_;
+    QSize clientSize_;
+    QSize designFrame_;
+    bool fixedSize_ = true;
+    std::optional<QPoint> position_;
+    std::string closeHandler_;
+    std::optional<TModalResult> modalResult_;
+};
+
+} // namespace toolkit::qt

@@ -1,0 +1,34 @@
+#include "toolkit/qt/MainLoop.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+namespace toolkit::qt::mainLoop {
+namespace {
+
+bool endWanted = false;
+
+} // namespace
+
+void runUntil(const std::function<bool()>& done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+void requestEnd() {
+    endWanted = true;
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->wakeUp();
+    }
+}
+
+bool endRequested() {
+    return endWanted;
+}
+
+void reset() {
+    endWanted = false;
+}
+
+} // namespace toolkit::qt::mainLoop

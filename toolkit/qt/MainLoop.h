@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+// The toolkit's two message loops, the application's and a modal form's, are this one: it
+// dispatches events as they come until its condition holds. Nested pumps (ProcessMessages)
+// change the condition; the loop sees it once control is back in it.
+namespace toolkit::qt::mainLoop {
+
+void runUntil(const std::function<bool()>& done);
+
+// The main form has closed: the application's loop ends when control is back in it.
+void requestEnd();
+bool endRequested();
+void reset();
+
+} // namespace toolkit::qt::mainLoop

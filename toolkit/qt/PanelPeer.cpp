@@ -1,0 +1,29 @@
+#include "toolkit/qt/PanelPeer.h"
+
+#include "toolkit/qt/BevelPanel.h"
+#include "toolkit/qt/LayoutObject.h"
+
+namespace toolkit::qt {
+namespace {
+
+Bevel bevel(LayoutObject& layout, const QString& key, Bevel fallback) {
+    return layout.choice<Bevel>(
+        key, {{"bvNone", Bevel::none}, {"bvLowered", Bevel::lowered}, {"bvRaised", Bevel::raised}},
+        fallback);
+}
+
+std::unique_ptr<QWidget> panel(QWidget& parent, LayoutObject& layout) {
+    const Bevel outer = bevel(layout, "BevelOuter", Bevel::raised);
+    const Bevel inner = bevel(layout, "BevelInner", Bevel::none);
+    // The panel shows its parent's background either way: a Qt child widget paints none.
+    layout.boolean("ParentColor", true);
+    return std::make_unique<BevelPanel>(&parent, outer, inner,
+                                        layout.optionalText("Caption").value_or(QString()));
+}
+
+} // namespace
+
+PanelPeer::PanelPeer(const ComponentSpec& spec, LayoutObject& layout)
+    : TControlPeer(spec.name, panel(spec.parent, layout), spec.font) {}
+
+} // namespace toolkit::qt

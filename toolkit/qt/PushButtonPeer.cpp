@@ -1,0 +1,28 @@
+#include "toolkit/qt/PushButtonPeer.h"
+
+#include "toolkit/qt/FormPeer.h"
+
+namespace toolkit::qt {
+
+PushButtonPeer::PushButtonPeer(const ComponentSpec& spec, std::unique_ptr<QAbstractButton> button,
+                               QString caption)
+    : TControlPeer(spec.name, std::move(button), spec.font), caption_(std::move(caption)),
+      mnemonic_(QKeySequence::mnemonic(caption_)), form_(spec.form) {
+    auto& qtButton = static_cast<QAbstractButton&>(widget());
+    qtButton.setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(&qtButton, &QAbstractButton::clicked, [this] {
+        form_.dispatch([this] {
+            if (acceptsInput()) {
+                clicked();
+            }
+        });
+    });
+}
+
+void PushButtonPeer::press() {
+    if (acceptsInput()) {
+        static_cast<QAbstractButton&>(widget()).click();
+    }
+}
+
+} // namespace toolkit::qt

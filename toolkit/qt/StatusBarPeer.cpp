@@ -1,0 +1,44 @@
+#include "toolkit/qt/StatusBarPeer.h"
+
+#include "toolkit/qt/LayoutObject.h"
+#include "toolkit/qt/QtText.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace toolkit::qt {
+
+StatusBarPeer::StatusBarPeer(const ComponentSpec& spec, LayoutObject& layout)
+    : TControlPeer(spec.name, std::make_unique<QStatusBar>(&spec.parent), spec.font),
+      text_(new QLabel) {
+    enum class Align { bottom };
+    layout.choice<Align>("Align", {{"alBottom", Align::bottom}}, Align::bottom);
+    if (!layout.boolean("SimplePanel", true)) {
+        layout.fail("only 'SimplePanel' true is supported");
+    }
+    auto& bar = static_cast<QStatusBar&>(widget());
+    bar.setSizeGripEnabled(layout.boolean("SizeGrip", true));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setText(layout.optionalText("SimpleText").value_or(QString()));
+    bar.addPermanentWidget(text_, 1);
+}
+
+std::string StatusBarPeer::simpleText() const {
+    return toStdString(text_->text());
+}
+
+void StatusBarPeer::setSimpleText(const std::string& text) {
+    text_->setText(toQString(text));
+}
+
+void StatusBarPeer::setGeometry(const QRect& geometry) {
+    widget().resize(widget().width(), geometry.height());
+    dock(widget().parentWidget()->size());
+}
+
+void StatusBarPeer::dock(const QSize& clientSize) {
+    const int height = widget().height();
+    widget().setGeometry(0, clientSize.height() - height, clientSize.width(), height);
+}
+
+} // namespace toolkit::qt

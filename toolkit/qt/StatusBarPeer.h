@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/qt/ComponentFactory.h"
+#include "toolkit/qt/TControlPeer.h"
+
+class QLabel;
+
+namespace toolkit::qt {
+
+class LayoutObject;
+
+// A TStatusBar docked to the bottom of the client area ("Align" alBottom) in simple-text mode
+// ("SimplePanel" on). The text sits in a permanent label: QStatusBar's messages are temporary
+// and a menu hover would wipe them.
+class StatusBarPeer : public TControlPeer {
+public:
+    StatusBarPeer(const ComponentSpec& spec, LayoutObject& layout);
+
+    std::string simpleText() const;
+    void setSimpleText(const std::string& text);
+
+    void setGeometry(const QRect& geometry) override;
+    void dock(const QSize& clientSize) override;
+
+private:
+    QLabel* text_;
+};
+
+} // namespace toolkit::qt
