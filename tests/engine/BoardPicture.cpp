@@ -55,6 +55,20 @@ Board boardFromPicture(std::string_view picture) {
     return board;
 }
 
+std::string pictureOf(const Board& board) {
+    std::string picture;
+    for (std::int32_t row = 0; row < boardRows; ++row) {
+        if (row != 0) {
+            picture += '/';
+        }
+        for (std::int32_t column = 0; column < boardColumns; ++column) {
+            const Cell cell = board[row * boardColumns + column];
+            picture += cell == manCell ? 'x' : (cell == computerCell ? 'o' : '.');
+        }
+    }
+    return picture;
+}
+
 Board exchangeColours(const Board& board) {
     Board exchanged = board;
     for (Cell& cell : exchanged) {

@@ -123,6 +123,16 @@ TEST(Search, OnAFullBoardGivesNoColumnAndDrawsNothing) {
     EXPECT_EQ(clock.reads(), 0);
 }
 
+// Below the levels the game offers: the depth still allowed counts down to 0, where the rule "stop
+// at depth 1" alone would search on until the board is full.
+TEST(Search, StopsAtDepthZeroAsAtDepthOne) {
+    Board work = boardFromPicture(computerCompletesRow);
+    const ScoreVector expected{1000, 10, 30, 10, 0, 0, 0};
+    for (std::int32_t column = 0; column < boardColumns; ++column) {
+        EXPECT_EQ(scoreColumn(0, work, column, computerCell), expected[column]);
+    }
+}
+
 TEST(Search, AllocatesNothing) {
     const Board board{};
     ScoreVector scores{};
