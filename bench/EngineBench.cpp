@@ -55,7 +55,7 @@ void registerMoves(const char* evaluation, Choose choose, const Position& positi
         benchmark::RegisterBenchmark(
             name.c_str(),
             [choose, board = position.board, depth](benchmark::State& state) {
-                for (auto _ : state) {
+                for ([[maybe_unused]] auto iteration : state) {
                     benchmark::DoNotOptimize(choose(board, depth));
                 }
             })

@@ -9,7 +9,8 @@ constexpr const char* medianAggregate = "median";
 } // namespace
 
 RatioReporter::RatioReporter(std::string contender, std::string baseline)
-    : contender_(std::move(contender)), baseline_(std::move(baseline)) {}
+    : ConsoleReporter(OO_Tabular), contender_(std::move(contender)),
+      baseline_(std::move(baseline)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     ConsoleReporter::ReportRuns(reports);

@@ -1,13 +1,14 @@
 #pragma once
 
-// Where each cell sits when the board is read along one of its four line directions, and what a
-// seven-cell window along a line holds. Everything here is computed at compile time.
+// Where each cell sits when the board is read along one of its four line directions, computed at
+// compile time.
 //
 // For each direction the 42 cells are laid out in one 64-bit word so that the cells of every
-// line are consecutive bits, in the order of the line's offsets, with three clear bits between
-// lines. The seven cells centred on a cell along that direction are then one shift away, and
-// an edge of the board is simply a bit that no cell owns. Diagonals shorter than four cells can
-// never hold a pattern; their cells own no bit and read an always-clear window.
+// line are consecutive bits, in the order of the line's offsets, with three clear bits before
+// and between lines (a window reaching past bit 63 reads clear bits too). The seven cells
+// centred on a cell along that direction are then one shift away, and an edge of the board is
+// simply a bit that no cell owns. Diagonals shorter than four cells can never hold a pattern;
+// their cells own no bit and read an always-clear window.
 
 #include "engine/Gioco.h"
 
@@ -19,7 +20,7 @@ namespace lineGeometry {
 inline constexpr std::int32_t directionCount = 4; // horizontal, vertical, down-right, down-left
 inline constexpr std::int32_t reach = 3;          // cells on each side of the centre
 inline constexpr std::int32_t windowLength = 2 * reach + 1;
-inline constexpr std::int32_t patternLength = 4;
+inline constexpr std::int32_t patternLength = 4; // the shortest line that counts
 inline constexpr std::uint32_t windowMask = (1U << windowLength) - 1;
 
 constexpr std::array<std::int32_t, directionCount> rowStep{0, 1, 1, 1};
@@ -92,68 +93,5 @@ constexpr bool clearWindowIntact(const Layout& layout) {
 
 static_assert(clearWindowIntact(layouts[0]) && clearWindowIntact(layouts[1]) &&
               clearWindowIntact(layouts[2]) && clearWindowIntact(layouts[3]));
-
-// What a window holds, as a weight that sums over the four directions into three counters:
-// directions whose best group is a pair (bits 0-2), a three (bits 3-5), a four (bits 6-8).
-inline constexpr std::uint16_t noGroup = 0;
-inline constexpr std::uint16_t pairWeight = 1U << 0;
-inline constexpr std::uint16_t threeWeight = 1U << 3;
-inline constexpr std::uint16_t fourWeight = 1U << 6;
-inline constexpr std::uint32_t counterMask = 0b111;
-
-constexpr std::int32_t pairDirections(std::uint32_t sum) {
-    return sum & counterMask;
-}
-constexpr std::int32_t threeDirections(std::uint32_t sum) {
-    return (sum >> 3) & counterMask;
-}
-constexpr std::int32_t fourDirections(std::uint32_t sum) {
-    return (sum >> 6) & counterMask;
-}
-
-// The best group in a window given as its own cells and its empty cells; the centre counts as
-// own whatever its bits say. Every four-cell stretch of the window holds the centre. In one
-// stretch four own cells are a four, three and an empty cell a three, two and two empty cells
-// a pair; any other cell (the other side, the edge) spoils the stretch.
-constexpr std::uint16_t bestGroup(std::uint32_t own, std::uint32_t empty) {
-    own |= 1U << reach;
-    empty &= ~(1U << reach);
-    std::uint16_t best = noGroup;
-    for (std::int32_t start = 0; start + patternLength <= windowLength; ++start) {
-        std::int32_t owned = 0;
-        std::int32_t free = 0;
-        for (std::int32_t k = start; k < start + patternLength; ++k) {
-            owned += static_cast<std::int32_t>((own >> k) & 1U);
-            free += static_cast<std::int32_t>((empty >> k) & 1U);
-        }
-        std::uint16_t group = noGroup;
-        if (owned == patternLength) {
-            group = fourWeight;
-        } else if (owned == 3 && free == 1) {
-            group = threeWeight;
-        } else if (owned == 2 && free == 2) {
-            group = pairWeight;
-        }
-        best = group > best ? group : best;
-    }
-    return best;
-}
-
-inline constexpr std::uint32_t windowValues = 1U << windowLength;
-
-// Indexed by own | empty << 7.
-using GroupTable = std::array<std::uint8_t, windowValues * windowValues>;
-
-constexpr GroupTable makeGroupTable() {
-    GroupTable table{};
-    for (std::uint32_t own = 0; own < windowValues; ++own) {
-        for (std::uint32_t empty = 0; empty < windowValues; ++empty) {
-            table[own | empty << windowLength] = static_cast<std::uint8_t>(bestGroup(own, empty));
-        }
-    }
-    return table;
-}
-
-inline constexpr GroupTable groupTable = makeGroupTable();
 
 } // namespace lineGeometry

@@ -17,7 +17,7 @@ LineMasks::LineMasks(const Board& board) {
 
 WinDirection LineMasks::firstFourDirection(const Words& own, std::int32_t cell) const {
     std::int32_t d = 0;
-    while (windowGroup(own, d, cell) != lineGeometry::fourWeight) {
+    while (windowGroup(own, d, cell) != windowGroups::fourWeight) {
         ++d;
     }
     return static_cast<WinDirection>(horizontalWin + d);
