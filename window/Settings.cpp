@@ -22,7 +22,7 @@ bool isLevel(std::int32_t depth) {
 // stops the start nor hides the options stored after it.
 template <class T>
 bool readStored(TRegistry& registry, const std::string& name,
-                T (TRegistry::*read)(const std::string&), T& value) {
+                T (TRegistry::*read)(const std::string&) const, T& value) {
     if (!registry.ValueExists(name)) {
         return false;
     }
