@@ -59,14 +59,25 @@ constexpr std::uint8_t bestGroup(std::uint32_t own, std::uint32_t empty) {
 
 inline constexpr std::uint32_t windowValues = 1U << lineGeometry::windowLength;
 
-// Indexed by own | empty << 7.
+// Indexed by own | empty << 7. Only entries that a board can produce are worked out, once for
+// the four settings of the centre's bits: no other cell is both own and empty.
 using GroupTable = std::array<std::uint8_t, windowValues * windowValues>;
 
 constexpr GroupTable makeGroupTable() {
+    constexpr std::uint32_t centre = 1U << lineGeometry::reach;
     GroupTable table{};
     for (std::uint32_t own = 0; own < windowValues; ++own) {
         for (std::uint32_t empty = 0; empty < windowValues; ++empty) {
-            table[own | empty << lineGeometry::windowLength] = bestGroup(own, empty);
+            if (((own | empty) & centre) != 0 || (own & empty) != 0) {
+                continue;
+            }
+            const std::uint8_t group = bestGroup(own, empty);
+            for (const std::uint32_t centreOwn : {0U, centre}) {
+                for (const std::uint32_t centreEmpty : {0U, centre}) {
+                    table[(own | centreOwn) | (empty | centreEmpty) << lineGeometry::windowLength] =
+                        group;
+                }
+            }
         }
     }
     return table;
