@@ -1,15 +1,14 @@
-#include "about/Unit2.h"
 #include "toolkit/TApplication.h"
-#include "window/TForm1.h"
+#include "window/Program.h"
 
 #include <cstdlib>
 
+// Takes no command line. An error that escapes the start-up is shown and ends the program with
+// a failure status.
 int main() {
     try {
         Application->Initialize();
-        Application->SetTitle("Vantel");
-        Application->CreateForm(Unit1::Form1);
-        Application->CreateForm(Unit2::AboutBox);
+        Unit1::createProgramForms();
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

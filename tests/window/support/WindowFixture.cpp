@@ -1,0 +1,73 @@
+#include "WindowFixture.h"
+
+#include "about/Unit2.h"
+#include "toolkit/Sleep.h"
+#include "window/GameState.h"
+#include "window/Program.h"
+#include "window/TForm1.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantel-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    return pattern;
+}
+
+std::optional<std::string> environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+} // namespace
+
+WindowTest::WindowTest()
+    : configHome_(freshFolder()), previousConfigHome_(environmentValue("XDG_CONFIG_HOME")),
+      clock_(std::make_unique<ScopedSleepClock>(
+          [this](std::uint32_t milliseconds) { sleeps_.push_back(milliseconds); })) {
+    setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
+    Unit1::Board = {};
+    Unit1::ScoreVector = {};
+    Unit1::GameOptions = {};
+    Unit1::GameState = {};
+}
+
+WindowTest::~WindowTest() {
+    TestSupport::DestroyAllForms();
+    Unit1::Form1 = nullptr;
+    Unit2::AboutBox = nullptr;
+    TestSupport::TakeErrorBoxes();
+    if (previousConfigHome_) {
+        setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    std::filesystem::remove_all(configHome_);
+}
+
+void WindowTest::startProgram() {
+    Unit1::createProgramForms();
+    TestSupport::ShowForm(*Unit1::Form1);
+}
+
+std::filesystem::path WindowTest::registryFile() const {
+    return configHome_ / "vantel" / "registry.reg";
+}
+
+void WindowTest::writeRegistryFile(const std::string& bytes) const {
+    std::filesystem::create_directories(registryFile().parent_path());
+    std::ofstream(registryFile(), std::ios::binary) << bytes;
+}
+
+std::string WindowTest::readRegistryFile() const {
+    std::ifstream in(registryFile(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}

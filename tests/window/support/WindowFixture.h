@@ -1,0 +1,43 @@
+#pragma once
+
+#include "toolkit/TestSupport.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+class ScopedSleepClock;
+
+// Starts the real program's forms offscreen for each test, with a settings folder of its own
+// and a clock behind Sleep that only records, so that whole games run in milliseconds.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest();
+    ~WindowTest() override;
+
+    // Creates the main window and the about box as the entry point does and shows the main
+    // window. Tests of the settings write the registry file first.
+    void startProgram();
+
+    std::filesystem::path registryFile() const;
+    void writeRegistryFile(const std::string& bytes) const;
+    std::string readRegistryFile() const;
+
+    // Every pause that Sleep was asked for, in order.
+    const std::vector<std::uint32_t>& sleeps() const { return sleeps_; }
+
+private:
+    std::filesystem::path configHome_;
+    std::optional<std::string> previousConfigHome_;
+    std::vector<std::uint32_t> sleeps_;
+    std::unique_ptr<ScopedSleepClock> clock_;
+};
+
+// The same with the program already started.
+class StartedWindowTest : public WindowTest {
+protected:
+    StartedWindowTest() { startProgram(); }
+};
