@@ -71,10 +71,15 @@ std::int32_t evaluateMove(const Board& board, std::int32_t row, std::int32_t col
 bool isWinningMove(const Board& board, std::int32_t row, std::int32_t column, Cell player,
                    WinDirection* direction);
 
-// The look-ahead score of dropping the disc of `player` into `column`, looking `depth` (at least
-// 1) moves ahead including this one; fullColumnScore when the column is full. Works on `work` in
-// place and leaves it as it found it.
+// The look-ahead score of dropping the disc of `player` into `column`, looking `depth` moves ahead
+// including this one (the game uses 2, 4 and 6; below 2 no answers are looked at). A four scores
+// fourInARowScore + the depth still allowed; otherwise the disc's evaluation less the opponent's
+// best answer, or minus that answer alone when it is decided (1000 or more, -1000 or less), or the
+// evaluation alone when no answer is possible. fullColumnScore when the column is full. Works on
+// `work` in place and leaves it as it found it.
 std::int32_t scoreColumn(std::int32_t depth, Board& work, std::int32_t column, Cell player);
-// The column for `player` to drop into, at random among the best-scored ones, or noColumn when the
-// board is full. `scores`, when not null, receives all seven column scores. `board` is not written.
+// The column for `player` to drop into, or noColumn when the board is full. Among equal best
+// scores the draw is seeded afresh with the calendar second (CalendarClock.h), so choices within
+// one second among as many equal columns take the same place. `scores`, when not null, receives
+// all seven column scores. `board` is not written.
 std::int32_t chooseColumn(const Board& board, Cell player, std::int32_t depth, ScoreVector* scores);
