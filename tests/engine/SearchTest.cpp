@@ -123,11 +123,11 @@ TEST(Search, OnAFullBoardGivesNoColumnAndDrawsNothing) {
     EXPECT_EQ(clock.reads(), 0);
 }
 
-// Below the levels the game offers: the depth still allowed counts down to 0, where the rule "stop
-// at depth 1" alone would search on until the board is full.
-TEST(Search, StopsAtDepthZeroAsAtDepthOne) {
+// Below the levels the game offers. Stopping only at depth 1 exactly would, from depth 0, search
+// on until the board is full.
+TEST(Search, LooksAtNoAnswersAtDepthZero) {
     Board work = boardFromPicture(computerCompletesRow);
-    const ScoreVector expected{1000, 10, 30, 10, 0, 0, 0};
+    const ScoreVector expected{fourInARowScore, 10, 30, 10, 0, 0, 0};
     for (std::int32_t column = 0; column < boardColumns; ++column) {
         EXPECT_EQ(scoreColumn(0, work, column, computerCell), expected[column]);
     }
