@@ -4,14 +4,13 @@
 // evaluation can drive exactly the same search. Full width, in place on one working board, no
 // allocation: place a trial disc, evaluate, recurse, remove.
 //
-// `Lines` is what the evaluation reads besides the board, kept in step with it while the search
-// looks below a trial disc:
+// `Lines` is what the evaluation reads besides the board:
 //   std::int32_t evaluate(std::int32_t cell, Cell player, WinDirection*) const;
-//       the trial disc just stored at `cell`, whether or not it has been placed in `lines`
+//       judges the trial disc just stored at `cell` on the board, before it is placed in `lines`
 //   void place(std::int32_t cell, Cell player);
 //   void remove(std::int32_t cell, Cell player);
-// A trial disc that ends its line of play (a four, or the last ply) is judged without being
-// placed in `lines`: most trial discs are such leaves.
+// A trial disc is placed in `lines` only while the search looks at the answers below it; one that
+// ends its line of play (a four, or the last ply), as most do, never is.
 
 #include "engine/Gioco.h"
 

@@ -3,6 +3,7 @@
 #include "engine/CalendarClock.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 
 namespace {
