@@ -1,0 +1,56 @@
+#include "TurnFixture.h"
+
+#include "BoardPicture.h"
+#include "engine/CalendarClock.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TCanvas.h"
+#include "window/GameState.h"
+#include "window/Painter.h"
+#include "window/TForm1.h"
+
+using Unit1::Form1;
+
+namespace {
+
+std::int64_t standingClock() { return 0; }
+
+struct CellCentre {
+    int x;
+    int y;
+};
+
+CellCentre centreOf(std::int32_t row, std::int32_t column) {
+    const int cellSize = Form1->Image1->Width() / boardColumns;
+    return {column * cellSize + cellSize / 2, row * cellSize + cellSize / 2};
+}
+
+} // namespace
+
+TurnTest::TurnTest() { installCalendarClock(standingClock); }
+
+TurnTest::~TurnTest() { installCalendarClock(nullptr); }
+
+void TurnTest::press(std::int32_t column) {
+    TestSupport::PostClick(*Form1->columnButtons()[column]);
+    Application->ProcessMessages();
+}
+
+void TurnTest::setPosition(std::string_view picture) {
+    Unit1::Board = boardFromPicture(picture);
+    Unit1::drawBoard();
+}
+
+std::string TurnTest::shownResult() {
+    return Form1->Label1->Visible() ? Form1->Label1->Caption() : std::string();
+}
+
+std::string TurnTest::statusText() { return Form1->StatusBar1->SimpleText(); }
+
+TColor TurnTest::centreColour(std::int32_t row, std::int32_t column) {
+    const CellCentre centre = centreOf(row, column);
+    return Form1->Image1->Canvas()->Pixel(centre.x, centre.y);
+}
+
+bool TurnTest::showsMark(std::int32_t row, std::int32_t column) {
+    return centreColour(row, column) == clBlack;
+}

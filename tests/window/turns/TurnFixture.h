@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WindowFixture.h"
+
+#include "engine/Gioco.h"
+#include "toolkit/TColor.h"
+
+#include <string>
+#include <string_view>
+
+// A started program whose computer breaks ties the same way in every run, with helpers to play
+// and to read what the window shows.
+class TurnTest : public StartedWindowTest {
+protected:
+    TurnTest();
+    ~TurnTest() override;
+
+    // A click on the column's button, dispatched at once; the whole turn runs inside.
+    static void press(std::int32_t column);
+    // Puts the discs of the picture (see boardFromPicture) on the game board and repaints.
+    static void setPosition(std::string_view picture);
+    // The result caption when it is shown, else empty.
+    static std::string shownResult();
+    static std::string statusText();
+    // Whether the disc of that cell shows the last-move mark.
+    static bool showsMark(std::int32_t row, std::int32_t column);
+    static TColor centreColour(std::int32_t row, std::int32_t column);
+
+    // The pauses of one blink cycle: shown and empty, 20 ms each.
+    static constexpr std::size_t pausesPerBlink = 2;
+};
