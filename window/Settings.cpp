@@ -6,6 +6,7 @@
 #include "window/GameState.h"
 #include "window/TForm1.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Unit1 {
@@ -13,15 +14,20 @@ namespace {
 
 const std::string kSettingsKey = "\\Software\\Vantel";
 
-bool isLevel(std::int32_t depth) {
-    return depth == 2 || depth == 4 || depth == 6;
-}
+const std::string kLevelValue = "ricorsione";
+const std::string kMarkLastMoveValue = "evidenzia";
+const std::string kVictoryLineValue = "lineaVittoria";
+const std::string kManIsRedValue = "uomorosso";
+const std::string kBigBoardValue = "ingrandito";
+
+constexpr std::int32_t kEasyDepth = 2;
+constexpr std::int32_t kHardDepth = 6;
 
 // Reads one stored value into `value` and tells whether it did. A value of the wrong type is
 // reported in the error box and leaves `value` as it was, so that one damaged value neither
 // stops the start nor hides the options stored after it.
 template <class T>
-bool readStored(TRegistry& registry, const std::string& name,
+bool readStored(const TRegistry& registry, const std::string& name,
                 T (TRegistry::*read)(const std::string&) const, T& value) {
     if (!registry.ValueExists(name)) {
         return false;
@@ -35,17 +41,37 @@ bool readStored(TRegistry& registry, const std::string& name,
     }
 }
 
-void chooseStoredLevel() {
+void loadLevel(const TRegistry& registry) {
+    readStored(registry, kLevelValue, &TRegistry::ReadInteger, GameOptions.searchDepth);
     switch (GameOptions.searchDepth) {
-    case 2:
+    case kEasyDepth:
         Form1->Facile1Click(Form1);
         break;
-    case 6:
+    case kHardDepth:
         Form1->Difficilemolto1Click(Form1);
         break;
     default:
+        // The middle level, also in place of any other stored integer, negative ones included.
         Form1->Mediomicatanto1Click(Form1);
         break;
+    }
+}
+
+void loadManColour(const TRegistry& registry) {
+    readStored(registry, kManIsRedValue, &TRegistry::ReadBool, GameOptions.manIsRed);
+    if (!GameOptions.manIsRed) {
+        GameOptions.manColor = clYellow;
+        GameOptions.computerColor = clRed;
+        Form1->Uomorosso1->SetChecked(false);
+        Form1->Uomogiallo1->SetChecked(true);
+    }
+}
+
+// The board size goes through its command, which lays the window out anew.
+void loadBoardSize(const TRegistry& registry) {
+    bool bigBoard = false;
+    if (readStored(registry, kBigBoardValue, &TRegistry::ReadBool, bigBoard) && bigBoard) {
+        Form1->Bigboard1Click(Form1);
     }
 }
 
@@ -55,40 +81,28 @@ void loadSettings() {
     TRegistry registry;
     registry.OpenKey(kSettingsKey, true);
 
-    readStored(registry, "ricorsione", &TRegistry::ReadInteger, GameOptions.searchDepth);
-    if (!isLevel(GameOptions.searchDepth)) {
-        GameOptions.searchDepth = 4;
-    }
-    chooseStoredLevel();
+    loadLevel(registry);
 
-    readStored(registry, "evidenzia", &TRegistry::ReadBool, GameOptions.markLastMove);
+    readStored(registry, kMarkLastMoveValue, &TRegistry::ReadBool, GameOptions.markLastMove);
     Form1->Evidenziaultimamossa1->SetChecked(GameOptions.markLastMove);
 
-    readStored(registry, "lineaVittoria", &TRegistry::ReadBool, GameOptions.showVictoryLine);
+    readStored(registry, kVictoryLineValue, &TRegistry::ReadBool, GameOptions.showVictoryLine);
     Form1->Lineavittoria1->SetChecked(GameOptions.showVictoryLine);
 
-    readStored(registry, "uomorosso", &TRegistry::ReadBool, GameOptions.manIsRed);
-    if (!GameOptions.manIsRed) {
-        GameOptions.manColor = clYellow;
-        GameOptions.computerColor = clRed;
-        Form1->Uomorosso1->SetChecked(false);
-        Form1->Uomogiallo1->SetChecked(true);
-    }
-
-    bool bigBoard = false;
-    if (readStored(registry, "ingrandito", &TRegistry::ReadBool, bigBoard) && bigBoard) {
-        Form1->Bigboard1Click(Form1);
-    }
+    loadManColour(registry);
+    loadBoardSize(registry);
 }
 
+// The colour is written as the man has it now, so a change during the run is what the next run
+// gets.
 void saveSettings() {
     TRegistry registry;
     registry.OpenKey(kSettingsKey, true);
-    registry.WriteInteger("ricorsione", GameOptions.searchDepth);
-    registry.WriteBool("evidenzia", GameOptions.markLastMove);
-    registry.WriteBool("uomorosso", GameOptions.manColor == clRed);
-    registry.WriteBool("ingrandito", GameOptions.bigBoard);
-    registry.WriteBool("lineaVittoria", GameOptions.showVictoryLine);
+    registry.WriteInteger(kLevelValue, GameOptions.searchDepth);
+    registry.WriteBool(kMarkLastMoveValue, GameOptions.markLastMove);
+    registry.WriteBool(kManIsRedValue, GameOptions.manColor == clRed);
+    registry.WriteBool(kBigBoardValue, GameOptions.bigBoard);
+    registry.WriteBool(kVictoryLineValue, GameOptions.showVictoryLine);
 }
 
 // A failed write is reported and the window still closes: the values written before the

@@ -1,0 +1,120 @@
+#include "SettingsFixture.h"
+#include "toolkit/TestSupport.h"
+#include "window/TForm1.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using Unit1::Form1;
+
+namespace {
+
+std::string utf16LeWithBom(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+const TestSupport::ErrorBox kLevelNotStored{"Vantel", "Failed to set data for 'ricorsione'"};
+
+// A file the user saved from the registry editor: the window shows its values, and the close
+// writes the program's own format, keeping the key and the value it does not know.
+TEST_F(SettingsTest, EditorsFileIsReadAndRewrittenKeepingTheUnknown) {
+    writeRegistryFile(utf16LeWithBom(u"Windows Registry Editor Version 5.00\r\n"
+                                     u"\r\n"
+                                     u"[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+                                     u"\"name\"=\"citt\u00E0\"\r\n"
+                                     u"\r\n"
+                                     u"; saved by hand\r\n"
+                                     u"[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                                     u"\"uomorosso\"=dword:00000000\r\n"
+                                     u"\"future\"=hex:01,02,\\\r\n"
+                                     u"  03\r\n"
+                                     u"\"ricorsione\"=dword:00000006\r\n"
+                                     u"\r\n"));
+    startProgram();
+    expectWindowShows({.level = 6, .manRed = false});
+
+    closeMainWindow(CloseWay::quitCommand);
+
+    EXPECT_EQ(readRegistryFile(), "Windows Registry Editor Version 5.00\n"
+                                  "\n"
+                                  "[HKEY_CURRENT_USER\\Software\\Other]\n"
+                                  "\"name\"=\"citt\xC3\xA0\"\n"
+                                  "\n"
+                                  "[HKEY_CURRENT_USER\\Software\\Vantel]\n"
+                                  "\"uomorosso\"=dword:00000000\n"
+                                  "\"future\"=hex:01,02,03\n"
+                                  "\"ricorsione\"=dword:00000006\n"
+                                  "\"evidenzia\"=dword:00000001\n"
+                                  "\"ingrandito\"=dword:00000000\n"
+                                  "\"lineaVittoria\"=dword:00000001\n"
+                                  "\n");
+}
+
+// A file that is not a registry file is kept aside, never written over; the start shows the
+// defaults without a box, and the close begins a new file.
+TEST_F(SettingsTest, UnparseableFileIsKeptAsBackupAndTheDefaultsApply) {
+    const std::string damaged = "Windows Registry Editor Version 5.00\n\n\"ricorsione\"=6\n";
+    writeRegistryFile(damaged);
+    startProgram();
+    EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
+    expectWindowShows({});
+
+    closeMainWindow(CloseWay::quitCommand);
+
+    EXPECT_EQ(contentsOf(registryFile().string() + ".bak"), damaged);
+    EXPECT_EQ(readRegistryFile(), registryWith(valueLines({})));
+}
+
+class FailedCloseTest : public SettingsTest, public testing::WithParamInterface<CloseWay> {};
+
+// A folder where the file should be: nothing can be read, so the defaults apply without a box;
+// nothing can be written either, and the close reports it and goes on, destroying nothing.
+TEST_P(FailedCloseTest, UnreadableFileGivesTheDefaultsAndIsLeftAlone) {
+    const std::filesystem::path inside = registryFile() / "kept";
+    std::filesystem::create_directories(registryFile());
+    std::ofstream(inside) << "mine";
+    startProgram();
+    EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
+    expectWindowShows({});
+
+    closeMainWindow(GetParam());
+
+    EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{kLevelNotStored});
+    EXPECT_FALSE(TestSupport::IsShowing(*Form1));
+    EXPECT_EQ(contentsOf(inside), "mine");
+}
+
+// The settings folder is gone when the window closes (a plain file stands in its place, which
+// stops root as well): the first write fails, the box names it, and the window still closes.
+TEST_P(FailedCloseTest, UnwritableFolderAtTheCloseIsReportedAndTheWindowCloses) {
+    startProgram();
+    const std::filesystem::path folder = registryFile().parent_path();
+    const std::filesystem::path movedAway = folder.string() + ".moved";
+    std::filesystem::rename(folder, movedAway);
+    std::ofstream(folder) << "not a folder";
+
+    closeMainWindow(GetParam());
+
+    EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{kLevelNotStored});
+    EXPECT_FALSE(TestSupport::IsShowing(*Form1));
+    EXPECT_EQ(contentsOf(folder), "not a folder");
+    EXPECT_EQ(contentsOf(movedAway / "registry.reg"), registryWith(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, FailedCloseTest,
+                         testing::Values(CloseWay::quitCommand, CloseWay::closeBox), closeWayName);
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "SettingsFixture.h"
+
+#include "about/Unit2.h"
+#include "toolkit/TApplication.h"
+#include "window/GameState.h"
+#include "window/TForm1.h"
+
+#include <iomanip>
+#include <sstream>
+
+using TestSupport::Mark;
+using Unit1::Form1;
+using Unit1::GameOptions;
+
+namespace {
+
+constexpr TestSupport::Size kNormalClient{296, 310};
+constexpr TestSupport::Size kBigClient{576, 544};
+
+Mark markOf(bool checked) {
+    return checked ? Mark::checkMark : Mark::none;
+}
+
+std::string dwordLine(std::string_view name, std::int32_t value) {
+    std::ostringstream line;
+    line << '"' << name << "\"=dword:" << std::hex << std::setw(8) << std::setfill('0')
+         << static_cast<std::uint32_t>(value) << '\n';
+    return line.str();
+}
+
+} // namespace
+
+void PrintTo(CloseWay way, std::ostream* out) {
+    *out << (way == CloseWay::quitCommand ? "QuitCommand" : "CloseBox");
+}
+
+std::string closeWayName(const testing::TestParamInfo<CloseWay>& info) {
+    std::ostringstream name;
+    PrintTo(info.param, &name);
+    return name.str();
+}
+
+void TestSupport::PrintTo(const ErrorBox& box, std::ostream* out) {
+    *out << box.title << ": " << box.message;
+}
+
+void SettingsTest::restartProgram() {
+    TestSupport::DestroyAllForms();
+    Form1 = nullptr;
+    Unit2::AboutBox = nullptr;
+    Unit1::Board = {};
+    Unit1::ScoreVector = {};
+    Unit1::GameOptions = {};
+    Unit1::GameState = {};
+    startProgram();
+}
+
+void SettingsTest::closeMainWindow(CloseWay way) {
+    if (way == CloseWay::quitCommand) {
+        TestSupport::PostMenuClick(*Form1->Esci1);
+    } else {
+        TestSupport::PostCloseBox(*Form1);
+    }
+    Application->ProcessMessages();
+}
+
+void SettingsTest::expectWindowShows(const ShownOptions& expected) {
+    EXPECT_EQ(GameOptions.searchDepth, expected.level);
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Facile1), markOf(expected.level == 2));
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Mediomicatanto1), markOf(expected.level == 4));
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Difficilemolto1), markOf(expected.level == 6));
+
+    EXPECT_EQ(GameOptions.markLastMove, expected.markLastMove);
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Evidenziaultimamossa1), markOf(expected.markLastMove));
+    EXPECT_EQ(GameOptions.showVictoryLine, expected.victoryLine);
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Lineavittoria1), markOf(expected.victoryLine));
+
+    EXPECT_EQ(GameOptions.manColor, expected.manRed ? clRed : clYellow);
+    EXPECT_EQ(GameOptions.computerColor, expected.manRed ? clYellow : clRed);
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Uomorosso1), markOf(expected.manRed));
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Uomogiallo1), markOf(!expected.manRed));
+
+    EXPECT_EQ(GameOptions.bigBoard, expected.bigBoard);
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Bigboard1), markOf(expected.bigBoard));
+    EXPECT_EQ(TestSupport::ClientSize(*Form1), expected.bigBoard ? kBigClient : kNormalClient);
+
+    EXPECT_FALSE(GameOptions.computerBegins);
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziauomo1), Mark::checkMark);
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziacomputer1), Mark::none);
+    EXPECT_FALSE(GameOptions.debugMode);
+}
+
+std::string registryWith(std::string_view valueLines) {
+    return "Windows Registry Editor Version 5.00\n"
+           "\n"
+           "[HKEY_CURRENT_USER\\Software\\Vantel]\n" +
+           std::string(valueLines) + "\n";
+}
+
+std::string valueLines(const StoredValues& values) {
+    std::string lines =
+        dwordLine("ricorsione", values.level) + dwordLine("evidenzia", values.markLastMove) +
+        dwordLine("uomorosso", values.manRed) + dwordLine("ingrandito", values.bigBoard);
+    if (values.victoryLine) {
+        lines += dwordLine("lineaVittoria", *values.victoryLine);
+    }
+    return lines;
+}

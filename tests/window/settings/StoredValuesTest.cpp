@@ -1,0 +1,70 @@
+#include "SettingsFixture.h"
+#include "toolkit/TestSupport.h"
+#include "window/TForm1.h"
+
+namespace {
+
+struct StoredCase {
+    const char* name;
+    std::string stored;
+    ShownOptions shown;
+    std::string written;
+};
+
+void PrintTo(const StoredCase& storedCase, std::ostream* out) {
+    *out << storedCase.name;
+}
+
+class StoredValuesTest : public SettingsTest, public testing::WithParamInterface<StoredCase> {};
+
+const StoredCase kStoredCases[] = {
+    {"LevelThree", valueLines({.level = 3}), {}, valueLines({})},
+    {"LevelZero", valueLines({.level = 0}), {}, valueLines({})},
+    {"LevelMinusTwo", valueLines({.level = -2}), {}, valueLines({})},
+    {"LevelEight", valueLines({.level = 8}), {}, valueLines({})},
+    {"Easy", valueLines({.level = 2}), {.level = 2}, valueLines({.level = 2})},
+    {"Hard", valueLines({.level = 6}), {.level = 6}, valueLines({.level = 6})},
+    {"NoMarkOfTheLastMove",
+     valueLines({.markLastMove = 0}),
+     {.markLastMove = false},
+     valueLines({.markLastMove = 0})},
+    {"VictoryLineMissing", valueLines({.victoryLine = std::nullopt}), {}, valueLines({})},
+    {"NoVictoryLine",
+     valueLines({.victoryLine = 0}),
+     {.victoryLine = false},
+     valueLines({.victoryLine = 0})},
+    {"ManYellow", valueLines({.manRed = 0}), {.manRed = false}, valueLines({.manRed = 0})},
+    {"ManRedForAnyOtherInteger", valueLines({.manRed = 7}), {}, valueLines({})},
+    {"BigBoard", valueLines({.bigBoard = 1}), {.bigBoard = true}, valueLines({.bigBoard = 1})},
+    {"NamesInOtherLetterCase",
+     "\"RICORSIONE\"=dword:00000006\n"
+     "\"Evidenzia\"=dword:00000000\n"
+     "\"UomoRosso\"=dword:00000000\n"
+     "\"INGRANDITO\"=dword:00000001\n"
+     "\"lineavittoria\"=dword:00000000\n",
+     {.level = 6, .markLastMove = false, .victoryLine = false, .manRed = false, .bigBoard = true},
+     "\"RICORSIONE\"=dword:00000006\n"
+     "\"Evidenzia\"=dword:00000000\n"
+     "\"UomoRosso\"=dword:00000000\n"
+     "\"INGRANDITO\"=dword:00000001\n"
+     "\"lineavittoria\"=dword:00000000\n"},
+};
+
+// The stored values decide what the window shows, and the close writes back sound values.
+TEST_P(StoredValuesTest, StartShowsThemAndTheCloseWritesThemBack) {
+    writeRegistryFile(registryWith(GetParam().stored));
+    startProgram();
+    expectWindowShows(GetParam().shown);
+
+    closeMainWindow(CloseWay::quitCommand);
+
+    EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
+    EXPECT_EQ(readRegistryFile(), registryWith(GetParam().written));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachValue, StoredValuesTest, testing::ValuesIn(kStoredCases),
+                         [](const testing::TestParamInfo<StoredCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
