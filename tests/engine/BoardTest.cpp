@@ -1,4 +1,4 @@
-#include "tests/engine/BoardPicture.h"
+#include "tests/support/BoardPicture.h"
 
 #include <gtest/gtest.h>
 

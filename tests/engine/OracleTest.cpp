@@ -1,7 +1,7 @@
 // The engine's evaluation and search against the literal text form of the evaluation, on
 // positions reached by random play.
 
-#include "tests/engine/BoardPicture.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/engine/literal/LiteralEvaluation.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "tests/engine/AllocationCounter.h"
-#include "tests/engine/BoardPicture.h"
+#include "tests/support/BoardPicture.h"
 #include "tests/engine/FixedCalendarClock.h"
 
 #include <algorithm>

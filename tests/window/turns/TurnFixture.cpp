@@ -1,6 +1,6 @@
 #include "TurnFixture.h"
 
-#include "BoardPicture.h"
+#include "tests/support/BoardPicture.h"
 #include "engine/CalendarClock.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCanvas.h"
