@@ -85,7 +85,7 @@ QWidget* activeWindow() {
     if (const TForm* modal = toolkit::qt::modality::innermost()) {
         return &windowOf(*modal);
     }
-    if (QWidget* active = QApplication::activeWindow()) {
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
         return active;
     }
     TForm* main = Application->MainForm();

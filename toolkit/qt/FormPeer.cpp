@@ -12,6 +12,7 @@
 #include "toolkit/qt/QtText.h"
 #include "toolkit/qt/TMenuItemPeer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QIcon>
@@ -215,7 +216,6 @@ void FormPeer::showWindow() {
         window().move(*position_);
     }
     window().show();
-    window().raise();
     window().activateWindow();
     focusFirstControl();
 }
@@ -225,7 +225,8 @@ void FormPeer::hidden() {
 }
 
 void FormPeer::focusFirstControl() {
-    if (window().focusWidget()) {
+    if (focusOnShow_ && focusOnShow_->isEnabled() && focusOnShow_->isVisibleTo(&window())) {
+        focusOnShow_->setFocus(Qt::ActiveWindowFocusReason);
         return;
     }
     for (QWidget* next = window().nextInFocusChain(); next != &window();
@@ -242,6 +243,7 @@ TModalResult FormPeer::showModal() {
     if (modalResult_ || window().isVisible()) {
         throw Exception("The form " + name() + " is already showing");
     }
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     modalResult_ = mrNone;
     window().setWindowModality(Qt::ApplicationModal);
     modality::enter(form());
@@ -255,6 +257,10 @@ TModalResult FormPeer::showModal() {
     mainLoop::runUntil([this] { return !window().isVisible(); });
     modality::leave(form());
     window().setWindowModality(Qt::NonModal);
+    // The window that opened the dialog takes the keys again, as a window manager would do.
+    if (previouslyActive && previouslyActive->isVisible()) {
+        previouslyActive->activateWindow();
+    }
     const TModalResult result = *modalResult_;
     modalResult_.reset();
     return result;

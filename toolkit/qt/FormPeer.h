@@ -5,6 +5,7 @@
 #include "toolkit/qt/TControlPeer.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <optional>
 #include <string_view>
@@ -76,6 +77,7 @@ private:
     QSize designFrame_;
     bool fixedSize_ = true;
     std::optional<QPoint> position_;
+    QPointer<QWidget> focusOnShow_;
     std::string closeHandler_;
     std::optional<TModalResult> modalResult_;
 };

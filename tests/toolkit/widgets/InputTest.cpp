@@ -1,0 +1,98 @@
+#include "TestForms.h"
+#include "toolkit/TScreen.h"
+
+TEST_F(WidgetsTest, AltWithTheDigitPressesOnlyAnEnabledVisibleButton) {
+    struct Case {
+        const char* state;
+        std::function<void(MainForm&)> prepare;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"enabled", [](MainForm&) {}, {"BitBtn1Click", "BitBtn1Click"}},
+        {"disabled", [](MainForm& form) { form.BitBtn1->SetEnabled(false); }, {}},
+        {"in a hidden panel", [](MainForm& form) { form.Panel1->Hide(); }, {}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        c.prepare(*main);
+        TestSupport::PostKey("Alt+1");
+        TestSupport::PostClick(*main->BitBtn1);
+        Application->ProcessMessages();
+        EXPECT_EQ(calls, c.calls) << c.state;
+    }
+}
+
+TEST_F(WidgetsTest, NothingOfTheMainFormFiresBehindAModalDialog) {
+    handlerLog().actions["Open1Click"] = [this] {
+        calls.push_back("result " + std::to_string(dialog->ShowModal()));
+    };
+    TestSupport::PostMenuClick(*main->Open1);
+    TestSupport::PostKeyTo(*main, "F2");
+    TestSupport::PostKeyTo(*main, "Alt+1");
+    TestSupport::PostClick(*main->BitBtn2);
+    TestSupport::PostMenuClick(*main->New1);
+    TestSupport::PostCloseBox(*main);
+    TestSupport::PostKey("Return");
+    Application->ProcessMessages();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Open1Click", "result 1"}));
+    EXPECT_TRUE(TestSupport::IsShowing(*main));
+    EXPECT_FALSE(TestSupport::IsShowing(*dialog));
+
+    TestSupport::PostKey("F2");
+    Application->ProcessMessages();
+    EXPECT_EQ(calls.back(), "New1Click");
+}
+
+TEST_F(WidgetsTest, AnErrorLeavingAHandlerIsShownAndTheProgramGoesOn) {
+    struct Case {
+        const char* handler;
+        std::function<void()> post;
+    };
+    const Case cases[] = {
+        {"BitBtn1Click", [this] { TestSupport::PostClick(*main->BitBtn1); }},
+        {"Plain1Click", [this] { TestSupport::PostMenuClick(*main->Plain1); }},
+        {"New1Click", [] { TestSupport::PostKey("F2"); }},
+        {"FormClose", [this] { TestSupport::PostCloseBox(*main); }},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        handlerLog().actions[c.handler] = [&c] {
+            throw Exception(std::string("failed in ") + c.handler);
+        };
+        c.post();
+        TestSupport::PostKey("Alt+2");
+        Application->ProcessMessages();
+        EXPECT_EQ(TestSupport::TakeErrorBoxes(),
+                  (std::vector<TestSupport::ErrorBox>{
+                      {"Widgets", std::string("failed in ") + c.handler}}));
+        EXPECT_EQ(calls, (std::vector<std::string>{c.handler, "BitBtn2Click"}));
+        EXPECT_TRUE(TestSupport::IsShowing(*main)) << c.handler;
+    }
+}
+
+TEST_F(WidgetsTest, ProcessMessagesRunsAPostedClickInsideTheHandler) {
+    handlerLog().actions["BitBtn1Click"] = [this] {
+        TestSupport::PostClick(*main->BitBtn2);
+        Application->ProcessMessages();
+        calls.push_back("BitBtn1Click done");
+    };
+    TestSupport::PostClick(*main->BitBtn1);
+    Application->ProcessMessages();
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"BitBtn1Click", "BitBtn2Click", "BitBtn1Click done"}));
+}
+
+TEST_F(WidgetsTest, ClosingTheMainFormRunsOnCloseAndHidesIt) {
+    TestSupport::PostCloseBox(*main);
+    Application->ProcessMessages();
+    EXPECT_EQ(calls, (std::vector<std::string>{"FormClose"}));
+    EXPECT_FALSE(TestSupport::IsShowing(*main));
+}
+
+TEST_F(WidgetsTest, TheHourglassIsTheWholeApplicationsCursor) {
+    Screen->SetCursor(crHourGlass);
+    EXPECT_EQ(TestSupport::OverrideCursor(), crHourGlass);
+    Screen->SetCursor(crHourGlass);
+    Screen->SetCursor(crDefault);
+    EXPECT_EQ(TestSupport::OverrideCursor(), crDefault);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "toolkit/TApplication.h"
+#include "toolkit/TBitBtn.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TForm.h"
+#include "toolkit/TImage.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMainMenu.h"
+#include "toolkit/TPanel.h"
+#include "toolkit/TStatusBar.h"
+#include "toolkit/TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+// Every handler of the test forms writes its name to the shared log and then runs what the
+// test put under that name.
+struct HandlerLog {
+    std::vector<std::string> calls;
+    std::map<std::string, std::function<void()>> actions;
+
+    void run(const std::string& handler) {
+        calls.push_back(handler);
+        if (const auto action = actions.find(handler); action != actions.end()) {
+            action->second();
+        }
+    }
+};
+
+HandlerLog& handlerLog();
+
+class MainForm : public TForm {
+public:
+    explicit MainForm(TApplication* owner);
+
+    TImage* Image1;
+    TLabel* Label1;
+    TStatusBar* StatusBar1;
+    TPanel* Panel1;
+    TBitBtn* BitBtn1;
+    TBitBtn* BitBtn2;
+    TMainMenu* MainMenu1;
+    TMenuItem* New1;
+    TMenuItem* Marked1;
+    TMenuItem* Plain1;
+    TMenuItem* Off1;
+    TMenuItem* Open1;
+    TMenuItem* Hidden1;
+
+    void BitBtn1Click(TObject*) { handlerLog().run("BitBtn1Click"); }
+    void BitBtn2Click(TObject*) { handlerLog().run("BitBtn2Click"); }
+    void New1Click(TObject*) { handlerLog().run("New1Click"); }
+    void Marked1Click(TObject*) { handlerLog().run("Marked1Click"); }
+    void Plain1Click(TObject*) { handlerLog().run("Plain1Click"); }
+    void Off1Click(TObject*) { handlerLog().run("Off1Click"); }
+    void Open1Click(TObject*) { handlerLog().run("Open1Click"); }
+    void Hidden1Click(TObject*) { handlerLog().run("Hidden1Click"); }
+    void FormClose(TObject*, TCloseAction&) { handlerLog().run("FormClose"); }
+};
+
+class DialogForm : public TForm {
+public:
+    explicit DialogForm(TApplication* owner);
+
+    TPanel* Panel1;
+    TImage* ProgramIcon;
+    TLabel* ProductName;
+    TLabel* Label2;
+    TButton* OKButton;
+    TButton* Probe;
+
+    void ProbeClick(TObject*) { handlerLog().run("ProbeClick"); }
+};
+
+// A form of any layout, for the layouts that are meant to fail.
+class AnyForm : public TForm {
+public:
+    static inline std::string layout;
+    explicit AnyForm(TApplication* owner) : TForm(owner, layout) {}
+};
+
+// The main form shown and the dialog created hidden, as the program starts them.
+class WidgetsTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    MainForm* main = nullptr;
+    DialogForm* dialog = nullptr;
+    std::vector<std::string>& calls = handlerLog().calls;
+};
