@@ -1,5 +1,4 @@
 #include "TurnFixture.h"
-
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 #include "window/GameState.h"
@@ -135,8 +134,8 @@ TEST_P(LastDiscTest, TheWinTestComesBeforeTheFullBoardTest) {
 INSTANTIATE_TEST_SUITE_P(
     Boards, LastDiscTest,
     testing::Values(
-        LastDiscCase{"ManFillsTheBoardWithFour",
-                     "xxo.xxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo", 3, "You won !", false},
+        LastDiscCase{"ManFillsTheBoardWithFour", "xxo.xxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo",
+                     3, "You won !", false},
         LastDiscCase{"ManFillsTheBoardWithoutFour",
                      "xx.oxxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo", 2, "Parity.", false},
         LastDiscCase{"ComputerFillsTheBoardWithFour",

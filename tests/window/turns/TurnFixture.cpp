@@ -1,7 +1,7 @@
 #include "TurnFixture.h"
 
-#include "tests/support/BoardPicture.h"
 #include "engine/CalendarClock.h"
+#include "tests/support/BoardPicture.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCanvas.h"
 #include "window/GameState.h"
@@ -12,7 +12,9 @@ using Unit1::Form1;
 
 namespace {
 
-std::int64_t standingClock() { return 0; }
+std::int64_t standingClock() {
+    return 0;
+}
 
 struct CellCentre {
     int x;
@@ -26,9 +28,13 @@ CellCentre centreOf(std::int32_t row, std::int32_t column) {
 
 } // namespace
 
-TurnTest::TurnTest() { installCalendarClock(standingClock); }
+TurnTest::TurnTest() {
+    installCalendarClock(standingClock);
+}
 
-TurnTest::~TurnTest() { installCalendarClock(nullptr); }
+TurnTest::~TurnTest() {
+    installCalendarClock(nullptr);
+}
 
 void TurnTest::press(std::int32_t column) {
     TestSupport::PostClick(*Form1->columnButtons()[column]);
@@ -44,7 +50,9 @@ std::string TurnTest::shownResult() {
     return Form1->Label1->Visible() ? Form1->Label1->Caption() : std::string();
 }
 
-std::string TurnTest::statusText() { return Form1->StatusBar1->SimpleText(); }
+std::string TurnTest::statusText() {
+    return Form1->StatusBar1->SimpleText();
+}
 
 TColor TurnTest::centreColour(std::int32_t row, std::int32_t column) {
     const CellCentre centre = centreOf(row, column);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "WindowFixture.h"
-
 #include "engine/Gioco.h"
 #include "toolkit/TColor.h"
 
@@ -11,7 +10,7 @@
 // A started program whose computer breaks ties the same way in every run, with helpers to play
 // and to read what the window shows.
 class TurnTest : public StartedWindowTest {
-protected:
+public:
     TurnTest();
     ~TurnTest() override;
 
