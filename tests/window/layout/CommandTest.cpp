@@ -119,6 +119,10 @@ const OptionCase kOptionCases[] = {
     {"Debug", {"F12"}, [](auto& o) { o.debugMode = true; }, kStartMarks, false},
 };
 
+void PrintTo(const OptionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OptionCommandTest : public StartedWindowTest,
                           public testing::WithParamInterface<OptionCase> {};
 
@@ -152,9 +156,11 @@ std::string caseName(const testing::TestParamInfo<OptionCase>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, OptionCommandTest, testing::ValuesIn(kOptionCases), caseName);
 
+// Closing runs the close handler, which stores the options.
 TEST_F(StartedWindowTest, QuitClosesTheWindow) {
     choose("Esci1");
     EXPECT_FALSE(TestSupport::IsShowing(*Form1));
+    EXPECT_NE(readRegistryFile().find("\"ricorsione\"=dword:00000004"), std::string::npos);
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
 }
 

@@ -38,6 +38,10 @@ const BoardSize kBoardSizes[] = {
     {"Big", true, 80, {250, 170, 310, 230}, {280, 200}, {275, 195, 285, 205}, 2},
 };
 
+void PrintTo(const BoardSize& size, std::ostream* out) {
+    *out << size.name;
+}
+
 void put(int row, int column, Cell cell) {
     Unit1::Board[row * boardColumns + column] = cell;
 }

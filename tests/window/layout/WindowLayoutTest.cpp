@@ -86,6 +86,10 @@ const WindowLayout kLayouts[] = {
      blGlyphBottom},
 };
 
+void PrintTo(const WindowLayout& layout, std::ostream* out) {
+    *out << layout.name;
+}
+
 void switchBoardSize() {
     TestSupport::PostKey("F5");
     Application->ProcessMessages();
