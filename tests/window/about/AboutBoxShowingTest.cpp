@@ -5,8 +5,11 @@
 #include "window/TForm1.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 using Unit1::Form1;
 using Unit2::AboutBox;
@@ -55,7 +58,9 @@ void expectSameGame(const GameSnapshot& after, const GameSnapshot& before) {
     EXPECT_EQ(after.options.showVictoryLine, before.options.showVictoryLine);
     EXPECT_EQ(after.options.debugMode, before.options.debugMode);
     EXPECT_EQ(after.options.bigBoard, before.options.bigBoard);
+    EXPECT_EQ(after.options.manIsRed, before.options.manIsRed);
     EXPECT_EQ(after.options.manColor, before.options.manColor);
+    EXPECT_EQ(after.options.computerColor, before.options.computerColor);
     EXPECT_EQ(after.state.lastMoveRow, before.state.lastMoveRow);
     EXPECT_EQ(after.state.lastMoveColumn, before.state.lastMoveColumn);
     EXPECT_EQ(after.state.gameNumber, before.state.gameNumber);
@@ -66,7 +71,7 @@ void expectSameGame(const GameSnapshot& after, const GameSnapshot& before) {
     EXPECT_TRUE(after.picture == before.picture) << "the board picture changed";
 }
 
-long discsOf(Cell player) {
+std::ptrdiff_t discsOf(Cell player) {
     return std::ranges::count(Unit1::Board, player);
 }
 
@@ -174,7 +179,7 @@ TEST_F(AboutBoxTest, OpeningItBetweenTwoMovesLeavesTheGameAsItWas) {
 // Chosen while the man's disc is on its way, the box holds the turn: the computer answers only
 // once the box is closed.
 TEST_F(AboutBoxTest, ATurnWaitsWhileTheBoxIsOpen) {
-    long computerDiscsWhileOpen = -1;
+    std::ptrdiff_t computerDiscsWhileOpen = -1;
     AboutBox->OKButton->OnClick = [&](TObject*) { computerDiscsWhileOpen = discsOf(computerCell); };
     TestSupport::PostClick(*Form1->BitBtn4);
     TestSupport::PostMenuClick(*Form1->InformazionisuVantel1);
