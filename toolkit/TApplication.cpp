@@ -70,7 +70,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    toolkit::qt::mainLoop::pump();
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -7,6 +7,7 @@
 #include "toolkit/qt/ErrorBox.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/FormWindow.h"
+#include "toolkit/qt/MainLoop.h"
 #include "toolkit/qt/Modality.h"
 #include "toolkit/qt/QtText.h"
 #include "toolkit/qt/TMenuItemPeer.h"
@@ -171,6 +172,10 @@ void Start() {
     if (!driver()) {
         driver() = std::make_unique<Driver>();
     }
+}
+
+void SetPumpObserver(std::function<void()> observer) {
+    toolkit::qt::mainLoop::setPumpObserver(std::move(observer));
 }
 
 void DestroyAllForms() {

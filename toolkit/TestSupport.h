@@ -3,6 +3,7 @@
 #include "toolkit/TScreen.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ void Start();
 void DestroyAllForms();
 // Destroys the forms and leaves the window system (the end of a test program).
 void Finish();
+
+// Runs `observer` at the start of every ProcessMessages, before it dispatches anything, so that
+// what the observer posts lands inside that very pump. An empty observer removes it.
+void SetPumpObserver(std::function<void()> observer);
 
 // The error boxes shown since the last call, oldest first.
 std::vector<ErrorBox> TakeErrorBoxes();

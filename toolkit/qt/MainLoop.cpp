@@ -7,6 +7,7 @@ namespace toolkit::qt::mainLoop {
 namespace {
 
 bool endWanted = false;
+std::function<void()> pumpObserver;
 
 } // namespace
 
@@ -14,6 +15,17 @@ void runUntil(const std::function<bool()>& done) {
     while (!done()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+}
+
+void pump() {
+    if (pumpObserver) {
+        pumpObserver();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void setPumpObserver(std::function<void()> observer) {
+    pumpObserver = std::move(observer);
 }
 
 void requestEnd() {

@@ -9,6 +9,12 @@ namespace toolkit::qt::mainLoop {
 
 void runUntil(const std::function<bool()>& done);
 
+// One message pump: dispatches everything waiting, painting included, then returns.
+void pump();
+// Runs at the start of every pump (tests land input inside a chosen pump with it); an empty
+// observer removes it.
+void setPumpObserver(std::function<void()> observer);
+
 // The main form has closed: the application's loop ends when control is back in it.
 void requestEnd();
 bool endRequested();

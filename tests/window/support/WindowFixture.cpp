@@ -39,6 +39,7 @@ WindowTest::WindowTest()
 }
 
 WindowTest::~WindowTest() {
+    TestSupport::SetPumpObserver({});
     TestSupport::DestroyAllForms();
     Unit1::Form1 = nullptr;
     Unit2::AboutBox = nullptr;
