@@ -310,3 +310,17 @@ TEST_F(TurnTest, AColumnPressDuringTheBigBoardRepaintPlaysATurn) {
     EXPECT_EQ(Form1->Image1->Width(), 560);
     expectOneGameInOnePhase();
 }
+
+TEST_F(TurnTest, QuitInsideATurnEndsTheProgramOnceTheTurnIsOver) {
+    postAtPump(Command::quit, 5);
+    TestSupport::PostClick(*Form1->BitBtn4);
+    Application->Run();
+    // The program has ended and destroyed its forms; the tests after this one need the
+    // application object again.
+    TestSupport::SetPumpObserver({});
+    Unit1::Form1 = nullptr;
+    TestSupport::Start();
+    EXPECT_EQ(discsOnBoard(), (Discs{1, 1})) << "the turn ran to its end";
+    EXPECT_NE(readRegistryFile().find("\"ricorsione\"=dword:00000004"), std::string::npos)
+        << "the close stored the options";
+}
