@@ -171,4 +171,17 @@ TEST_F(StartedWindowTest, AResultCaptionKeepsItsTextAndTakesTheFontOfEachBoardSi
     }
 }
 
+// The picture reaches client row 525 on the big board, the status bar's top row: the bar is in
+// front and hides the picture's bottom border there. Enabled once the status bar paints its
+// own background.
+TEST_F(StartedWindowTest, DISABLED_OnTheBigBoardTheStatusBarCoversThePicturesBottomBorder) {
+    constexpr int kColumn = kPictureLeft + 100;
+    constexpr int kBarTop = 525;
+    switchBoardSize();
+    const std::uint32_t bar = TestSupport::ClientPixel(*Form1, kColumn, kBarTop + 10);
+    EXPECT_EQ(TestSupport::ClientPixel(*Form1, kColumn, kBarTop - 1), 0xFF0000FFu);
+    EXPECT_EQ(TestSupport::ClientPixel(*Form1, kColumn, kBarTop), bar);
+    EXPECT_NE(bar, 0xFF000000u);
+}
+
 } // namespace
