@@ -8,6 +8,7 @@
 #include "window/TForm1.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Unit1 {
 namespace {
@@ -54,23 +55,20 @@ struct Step {
     std::int32_t dy;
 };
 
-// The step of each direction code; an unknown code has none, and no line is drawn for it.
-bool directionStep(WinDirection direction, Step& step) {
+// The step of each direction code; an unknown code has none, and no line is drawn for it
+// (a walk without a step would never leave the board).
+std::optional<Step> directionStep(WinDirection direction) {
     switch (direction) {
     case horizontalWin:
-        step = {1, 0};
-        return true;
+        return Step{1, 0};
     case verticalWin:
-        step = {0, 1};
-        return true;
+        return Step{0, 1};
     case downRightWin:
-        step = {1, 1};
-        return true;
+        return Step{1, 1};
     case downLeftWin:
-        step = {-1, 1};
-        return true;
+        return Step{-1, 1};
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -138,8 +136,8 @@ void blinkDisc(std::int32_t row, std::int32_t column, std::int32_t times) {
 }
 
 void drawVictoryLine(std::int32_t row, std::int32_t column, WinDirection direction) {
-    Step step{};
-    if (!directionStep(direction, step)) {
+    const std::optional<Step> step = directionStep(direction);
+    if (!step) {
         return;
     }
     TCanvas* c = canvas();
@@ -149,9 +147,9 @@ void drawVictoryLine(std::int32_t row, std::int32_t column, WinDirection directi
     const std::int32_t width = Form1->Image1->Width();
     const std::int32_t height = Form1->Image1->Height();
     const Point centre = cellCentre(g, row, column);
-    const Point start = walk(centre, {-step.dx * g.cellSize, -step.dy * g.cellSize},
+    const Point start = walk(centre, {-step->dx * g.cellSize, -step->dy * g.cellSize},
                              [&](Point q) { return q.x > 0 && q.y > 0 && q.x < width; });
-    const Point end = walk(centre, {step.dx * g.cellSize, step.dy * g.cellSize},
+    const Point end = walk(centre, {step->dx * g.cellSize, step->dy * g.cellSize},
                            [&](Point q) { return q.x > 0 && q.y < height && q.x < width; });
     c->MoveTo(start.x, start.y);
     c->LineTo(end.x, end.y);
