@@ -172,6 +172,21 @@ TEST_P(PainterTest, ARepaintFillsEachDiscInsideItsOutlineOnlyAndThePumpShowsIt) 
     }
 }
 
+// The board around the holes is one region of the whole picture's size: a fill that recursed
+// per pixel would run out of stack, one that leaked would reach into the holes.
+TEST_P(PainterTest, AFillOfTheBoardItselfCoversTheBlueAndStopsAtEveryOutline) {
+    canvas().Brush.Color = clRed;
+    canvas().FloodFill(1, 1, clBlack, fsBorder);
+
+    Picture expected = emptyBoard_;
+    emptyBoard_.forEach([&](Spot spot) {
+        if (emptyBoard_.at(spot) == clBlue) {
+            expected.set(spot, clRed);
+        }
+    });
+    EXPECT_TRUE(samePicture(expected, Picture::ofBoard()));
+}
+
 TEST_P(PainterTest, DrawDiscRepaintsOneHoleWithItsDiscOrEmptyAndTheMarkOnRequest) {
     struct DiscCase {
         const char* name;
