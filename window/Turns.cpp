@@ -169,7 +169,8 @@ void setColumnButtonsEnabled(bool enabled) {
 std::string debugReadout(const ::ScoreVector& scores) {
     std::string text = std::to_string(scores[0]);
     for (std::int32_t column = 1; column < boardColumns; ++column) {
-        text += "/" + std::to_string(scores[column]);
+        text += '/';
+        text += std::to_string(scores[column]);
     }
     return text;
 }

@@ -17,8 +17,12 @@ StatusBarPeer::StatusBarPeer(const ComponentSpec& spec, LayoutObject& layout)
         layout.fail("only 'SimplePanel' true is supported");
     }
     auto& bar = static_cast<QStatusBar&>(widget());
+    // The bar lies over the bottom of the picture on the big board and must hide it.
+    bar.setAutoFillBackground(true);
     bar.setSizeGripEnabled(layout.boolean("SizeGrip", true));
     text_->setTextFormat(Qt::PlainText);
+    // The one text area of a simple status bar sits in a sunken panel.
+    text_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     text_->setText(layout.optionalText("SimpleText").value_or(QString()));
     bar.addPermanentWidget(text_, 1);
 }

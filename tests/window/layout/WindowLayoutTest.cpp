@@ -172,9 +172,8 @@ TEST_F(StartedWindowTest, AResultCaptionKeepsItsTextAndTakesTheFontOfEachBoardSi
 }
 
 // The picture reaches client row 525 on the big board, the status bar's top row: the bar is in
-// front and hides the picture's bottom border there. Enabled once the status bar paints its
-// own background.
-TEST_F(StartedWindowTest, DISABLED_OnTheBigBoardTheStatusBarCoversThePicturesBottomBorder) {
+// front and hides the picture's bottom border there.
+TEST_F(StartedWindowTest, OnTheBigBoardTheStatusBarCoversThePicturesBottomBorder) {
     constexpr int kColumn = kPictureLeft + 100;
     constexpr int kBarTop = 525;
     switchBoardSize();
