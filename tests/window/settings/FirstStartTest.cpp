@@ -1,5 +1,7 @@
 #include "SettingsFixture.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/TestSupport.h"
+#include "window/GameState.h"
 #include "window/TForm1.h"
 
 using Unit1::Form1;
@@ -34,6 +36,9 @@ TEST_F(SettingsTest, StoredOptionsSurviveARestart) {
         TestSupport::PostMenuClick(*item);
     }
     TestSupport::PostKey("F12");
+    Application->ProcessMessages();
+    ASSERT_TRUE(Unit1::GameOptions.computerBegins);
+    ASSERT_TRUE(Unit1::GameOptions.debugMode);
     closeMainWindow(CloseWay::quitCommand);
     EXPECT_EQ(readRegistryFile(),
               registryWith(valueLines(
