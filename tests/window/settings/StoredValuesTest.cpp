@@ -1,6 +1,12 @@
 #include "SettingsFixture.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TCanvas.h"
 #include "toolkit/TestSupport.h"
+#include "window/GameState.h"
 #include "window/TForm1.h"
+
+using Unit1::Form1;
+using Unit1::GameState;
 
 namespace {
 
@@ -66,5 +72,26 @@ INSTANTIATE_TEST_SUITE_P(EachValue, StoredValuesTest, testing::ValuesIn(kStoredC
                          [](const testing::TestParamInfo<StoredCase>& info) {
                              return std::string(info.param.name);
                          });
+
+class LastMoveMarkTest : public SettingsTest, public testing::WithParamInterface<bool> {};
+
+// The stored mark option reaches the board: the computer's reply shows the black mark at its
+// centre only when the option was stored on.
+TEST_P(LastMoveMarkTest, ComputersDiscIsMarkedOnlyWhenStoredSo) {
+    const bool marked = GetParam();
+    writeRegistryFile(registryWith(valueLines({.markLastMove = marked})));
+    startProgram();
+
+    TestSupport::PostClick(*Form1->BitBtn4);
+    Application->ProcessMessages();
+
+    ASSERT_GE(GameState.lastMoveRow, 0);
+    const int cellSize = Form1->Image1->Width() / boardColumns;
+    const int x = GameState.lastMoveColumn * cellSize + cellSize / 2;
+    const int y = GameState.lastMoveRow * cellSize + cellSize / 2;
+    EXPECT_EQ(Form1->Image1->Canvas()->Pixel(x, y), marked ? clBlack : clYellow);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAndOff, LastMoveMarkTest, testing::Bool());
 
 } // namespace
