@@ -7,7 +7,7 @@ APP_DIR   := $(BUILD)/app
 TEST_DIR  := $(BUILD)/test
 BENCH_DIR := $(BUILD)/bench
 
-.PHONY: all app run test bench screenshot install package format clean
+.PHONY: all app run test bench measure screenshot install package format clean
 
 all: app
 
@@ -24,7 +24,7 @@ test:
 	@scripts/ensure-deps test
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
-	@ctest --test-dir $(TEST_DIR) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS)
 
 bench:
 	@scripts/ensure-deps bench
@@ -32,6 +32,15 @@ bench:
 	  -DVANTEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/vantel_bench
+
+# The window's own figures: start time, memory and idle CPU under Xvfb, and the man's wait for
+# the computer's answer at the Hard level.
+measure:
+	@scripts/ensure-deps measure
+	@scripts/measure-start $(BUILD)/measure
+	@cmake --build $(BUILD)/measure -j $(JOBS) --target vantel_turn_latency >/dev/null
+	@config=$$(mktemp -d) && XDG_CONFIG_HOME=$$config $(BUILD)/measure/bench/turn/vantel_turn_latency \
+	  2>/dev/null; status=$$?; rm -rf $$config; exit $$status
 
 screenshot: app
 	@scripts/ensure-deps screenshot
