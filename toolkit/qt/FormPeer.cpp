@@ -220,8 +220,14 @@ void FormPeer::showWindow() {
     focusFirstControl();
 }
 
+// Qt moves the focus on to the next control when a window hides; the form reopens with the
+// control that had it.
 void FormPeer::hidden() {
     position_ = window().frameGeometry().topLeft();
+    focusOnShow_ = window().focusWidget();
+    // Input already waiting behind the close reaches the other forms, even while the pump
+    // that dispatched the close is still on its way out of the modal loop.
+    modality::leave(form());
 }
 
 void FormPeer::focusFirstControl() {
