@@ -6,9 +6,10 @@
 namespace toolkit::qt {
 
 bool dispatch(const TForm& form, const std::function<void()>& handler) {
-    if (modality::blocks(form)) {
-        return false;
-    }
+    return !modality::blocks(form) && runGuarded(handler);
+}
+
+bool runGuarded(const std::function<void()>& handler) {
     try {
         handler();
         return true;

@@ -11,4 +11,7 @@ namespace toolkit::qt {
 // no further, so Qt never sees it. Returns whether the handler ran to its end.
 bool dispatch(const TForm& form, const std::function<void()>& handler);
 
+// The same without the modal test, for what the program itself asks for (closing a form).
+bool runGuarded(const std::function<void()>& handler);
+
 } // namespace toolkit::qt

@@ -286,14 +286,15 @@ bool FormPeer::dispatch(const std::function<void()>& handler) const {
 
 void FormPeer::handleClose(QCloseEvent& event) {
     event.ignore();
-    if (modality::blocks(form())) {
+    // The close box of a form behind a modal one is dead; the program's own Close() is not.
+    if (event.spontaneous() && modality::blocks(form())) {
         return;
     }
     if (modalResult_ && *modalResult_ == mrNone) {
         modalResult_ = kModalCancel;
     }
     TCloseAction action = caHide;
-    const bool completed = dispatch([this, &action] {
+    const bool completed = runGuarded([this, &action] {
         if (form().OnClose) {
             form().OnClose(&form(), action);
         }

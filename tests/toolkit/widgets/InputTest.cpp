@@ -96,3 +96,15 @@ TEST_F(WidgetsTest, TheHourglassIsTheWholeApplicationsCursor) {
     Screen->SetCursor(crDefault);
     EXPECT_EQ(TestSupport::OverrideCursor(), crDefault);
 }
+
+TEST_F(WidgetsTest, TheProgramItselfCanCloseAFormBehindAModalOne) {
+    handlerLog().actions["Open1Click"] = [this] { dialog->ShowModal(); };
+    handlerLog().actions["ProbeClick"] = [this] { main->Close(); };
+    TestSupport::PostMenuClick(*main->Open1);
+    TestSupport::PostClick(*dialog->Probe);
+    TestSupport::PostKey("Return");
+    Application->ProcessMessages();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Open1Click", "ProbeClick", "FormClose"}));
+    EXPECT_FALSE(TestSupport::IsShowing(*main));
+    EXPECT_FALSE(TestSupport::IsShowing(*dialog));
+}
