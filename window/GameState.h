@@ -9,8 +9,13 @@
 // variables `Board` and `ScoreVector` hide the engine's types of the same names (write ::Board).
 namespace Unit1 {
 
+// The look-ahead of the three levels, in moves.
+inline constexpr std::int32_t easyDepth = 2;
+inline constexpr std::int32_t middleDepth = 4;
+inline constexpr std::int32_t hardDepth = 6;
+
 struct TGameOptions {
-    std::int32_t searchDepth = 4;
+    std::int32_t searchDepth = middleDepth;
     bool computerBegins = false;
     bool markLastMove = true;
     bool showVictoryLine = true;

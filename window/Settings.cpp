@@ -20,9 +20,6 @@ const std::string kVictoryLineValue = "lineaVittoria";
 const std::string kManIsRedValue = "uomorosso";
 const std::string kBigBoardValue = "ingrandito";
 
-constexpr std::int32_t kEasyDepth = 2;
-constexpr std::int32_t kHardDepth = 6;
-
 // Reads one stored value into `value` and tells whether it did. A value of the wrong type is
 // reported in the error box and leaves `value` as it was, so that one damaged value neither
 // stops the start nor hides the options stored after it.
@@ -44,10 +41,10 @@ bool readStored(const TRegistry& registry, const std::string& name,
 void loadLevel(const TRegistry& registry) {
     readStored(registry, kLevelValue, &TRegistry::ReadInteger, GameOptions.searchDepth);
     switch (GameOptions.searchDepth) {
-    case kEasyDepth:
+    case easyDepth:
         Form1->Facile1Click(Form1);
         break;
-    case kHardDepth:
+    case hardDepth:
         Form1->Difficilemolto1Click(Form1);
         break;
     default:

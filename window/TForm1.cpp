@@ -113,9 +113,9 @@ void TForm1::applyBoardSize(bool big) {
 
 void TForm1::setLevel(std::int32_t depth) {
     GameOptions.searchDepth = depth;
-    Facile1->SetChecked(depth == 2);
-    Mediomicatanto1->SetChecked(depth == 4);
-    Difficilemolto1->SetChecked(depth == 6);
+    Facile1->SetChecked(depth == easyDepth);
+    Mediomicatanto1->SetChecked(depth == middleDepth);
+    Difficilemolto1->SetChecked(depth == hardDepth);
 }
 
 void TForm1::Facile1Click(TObject*) {
