@@ -119,13 +119,13 @@ void TForm1::setLevel(std::int32_t depth) {
 }
 
 void TForm1::Facile1Click(TObject*) {
-    setLevel(2);
+    setLevel(easyDepth);
 }
 void TForm1::Mediomicatanto1Click(TObject*) {
-    setLevel(4);
+    setLevel(middleDepth);
 }
 void TForm1::Difficilemolto1Click(TObject*) {
-    setLevel(6);
+    setLevel(hardDepth);
 }
 
 void TForm1::setWhoBegins(bool computer) {
