@@ -31,8 +31,8 @@ void loadGlyph(GlyphButton& button, LayoutObject& layout) {
 
 } // namespace
 
-BitBtnPeer::BitBtnPeer(const ComponentSpec& spec, LayoutObject& layout)
-    : PushButtonPeer(spec, std::make_unique<GlyphButton>(&spec.parent),
+BitBtnPeer::BitBtnPeer(const ComponentSpec& component, LayoutObject& layout)
+    : PushButtonPeer(component, std::make_unique<GlyphButton>(&component.parent),
                      layout.optionalText("Caption").value_or(QString())) {
     button().setCaption(caption());
     loadGlyph(button(), layout);

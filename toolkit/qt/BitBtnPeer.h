@@ -12,7 +12,7 @@ class LayoutObject;
 // while enabled, the right one while disabled) and the glyph's side ("Layout").
 class BitBtnPeer : public PushButtonPeer {
 public:
-    BitBtnPeer(const ComponentSpec& spec, LayoutObject& layout);
+    BitBtnPeer(const ComponentSpec& component, LayoutObject& layout);
 
     TButtonLayout layout() const;
     void setLayout(TButtonLayout layout);

@@ -8,8 +8,8 @@
 
 namespace toolkit::qt {
 
-ButtonPeer::ButtonPeer(const ComponentSpec& spec, LayoutObject& layout)
-    : PushButtonPeer(spec, std::make_unique<QPushButton>(&spec.parent),
+ButtonPeer::ButtonPeer(const ComponentSpec& component, LayoutObject& layout)
+    : PushButtonPeer(component, std::make_unique<QPushButton>(&component.parent),
                      layout.optionalText("Caption").value_or(QString())),
       default_(layout.boolean("Default", false)),
       modalResult_(layout.optionalInteger("ModalResult").value_or(mrNone)) {

@@ -11,7 +11,7 @@ class LayoutObject;
 // modal showing of its form with that result, after its OnClick).
 class ButtonPeer : public PushButtonPeer {
 public:
-    ButtonPeer(const ComponentSpec& spec, LayoutObject& layout);
+    ButtonPeer(const ComponentSpec& component, LayoutObject& layout);
 
     bool isDefault() const override { return default_; }
     TModalResult modalResult() const { return modalResult_; }

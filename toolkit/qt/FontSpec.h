@@ -17,7 +17,7 @@ struct FontSpec {
     int points = 8;
     bool pixelSized = true;
 
-    // The spec with the layout's "Font" object applied; {Name, Height, Charset, Color}.
+    // This font with the layout's "Font" object applied; {Name, Height, Charset, Color}.
     FontSpec overriddenBy(LayoutObject& font) const;
 
     // The font to show at the given size in points.

@@ -6,8 +6,8 @@
 
 namespace toolkit::qt {
 
-ImagePeer::ImagePeer(const ComponentSpec& spec, LayoutObject& layout)
-    : TControlPeer(spec.name, std::make_unique<ImageView>(&spec.parent), spec.font) {
+ImagePeer::ImagePeer(const ComponentSpec& component, LayoutObject& layout)
+    : TControlPeer(component.name, std::make_unique<ImageView>(&component.parent), component.font) {
     const bool centred = layout.boolean("Center", false);
     if (const auto path = layout.optionalText("Picture")) {
         const QPixmap picture(*path);

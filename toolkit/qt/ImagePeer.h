@@ -17,7 +17,7 @@ class LayoutObject;
 // path), at its own size, in the middle of the box when "Center" is on.
 class ImagePeer : public TControlPeer {
 public:
-    ImagePeer(const ComponentSpec& spec, LayoutObject& layout);
+    ImagePeer(const ComponentSpec& component, LayoutObject& layout);
     ~ImagePeer() override;
 
     TBitmap& bitmap();

@@ -24,8 +24,8 @@ Qt::Alignment alignment(LayoutObject& layout) {
 
 } // namespace
 
-LabelPeer::LabelPeer(const ComponentSpec& spec, LayoutObject& layout)
-    : TControlPeer(spec.name, std::make_unique<QLabel>(&spec.parent), spec.font),
+LabelPeer::LabelPeer(const ComponentSpec& component, LayoutObject& layout)
+    : TControlPeer(component.name, std::make_unique<QLabel>(&component.parent), component.font),
       autoSize_(layout.boolean("AutoSize", true)) {
     label().setTextFormat(Qt::PlainText);
     label().setAlignment(alignment(layout));

@@ -14,7 +14,7 @@ class LayoutObject;
 // "WordWrap" breaks lines at the box's width, the height then following the text.
 class LabelPeer : public TControlPeer {
 public:
-    LabelPeer(const ComponentSpec& spec, LayoutObject& layout);
+    LabelPeer(const ComponentSpec& component, LayoutObject& layout);
 
     std::string caption() const;
     void setCaption(const std::string& caption);

@@ -23,7 +23,7 @@ std::unique_ptr<QWidget> panel(QWidget& parent, LayoutObject& layout) {
 
 } // namespace
 
-PanelPeer::PanelPeer(const ComponentSpec& spec, LayoutObject& layout)
-    : TControlPeer(spec.name, panel(spec.parent, layout), spec.font) {}
+PanelPeer::PanelPeer(const ComponentSpec& component, LayoutObject& layout)
+    : TControlPeer(component.name, panel(component.parent, layout), component.font) {}
 
 } // namespace toolkit::qt

@@ -11,7 +11,7 @@ class LayoutObject;
 // each bvNone, bvLowered or bvRaised; "ParentColor"; a caption; child "components".
 class PanelPeer : public TControlPeer {
 public:
-    PanelPeer(const ComponentSpec& spec, LayoutObject& layout);
+    PanelPeer(const ComponentSpec& component, LayoutObject& layout);
 };
 
 } // namespace toolkit::qt

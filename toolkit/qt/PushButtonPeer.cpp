@@ -4,10 +4,10 @@
 
 namespace toolkit::qt {
 
-PushButtonPeer::PushButtonPeer(const ComponentSpec& spec, std::unique_ptr<QAbstractButton> button,
+PushButtonPeer::PushButtonPeer(const ComponentSpec& component, std::unique_ptr<QAbstractButton> button,
                                QString caption)
-    : TControlPeer(spec.name, std::move(button), spec.font), caption_(std::move(caption)),
-      mnemonic_(QKeySequence::mnemonic(caption_)), form_(spec.form) {
+    : TControlPeer(component.name, std::move(button), component.font), caption_(std::move(caption)),
+      mnemonic_(QKeySequence::mnemonic(caption_)), form_(component.form) {
     auto& qtButton = static_cast<QAbstractButton&>(widget());
     qtButton.setFocusPolicy(Qt::StrongFocus);
     QObject::connect(&qtButton, &QAbstractButton::clicked, [this] {

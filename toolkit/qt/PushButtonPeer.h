@@ -13,7 +13,7 @@ namespace toolkit::qt {
 // the key. A click runs through the form's dispatch.
 class PushButtonPeer : public TControlPeer {
 public:
-    PushButtonPeer(const ComponentSpec& spec, std::unique_ptr<QAbstractButton> button,
+    PushButtonPeer(const ComponentSpec& component, std::unique_ptr<QAbstractButton> button,
                    QString caption);
 
     const QString& caption() const { return caption_; }

@@ -8,8 +8,8 @@
 
 namespace toolkit::qt {
 
-StatusBarPeer::StatusBarPeer(const ComponentSpec& spec, LayoutObject& layout)
-    : TControlPeer(spec.name, std::make_unique<QStatusBar>(&spec.parent), spec.font),
+StatusBarPeer::StatusBarPeer(const ComponentSpec& component, LayoutObject& layout)
+    : TControlPeer(component.name, std::make_unique<QStatusBar>(&component.parent), component.font),
       text_(new QLabel) {
     enum class Align { bottom };
     layout.choice<Align>("Align", {{"alBottom", Align::bottom}}, Align::bottom);

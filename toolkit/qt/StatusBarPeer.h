@@ -14,7 +14,7 @@ class LayoutObject;
 // and a menu hover would wipe them.
 class StatusBarPeer : public TControlPeer {
 public:
-    StatusBarPeer(const ComponentSpec& spec, LayoutObject& layout);
+    StatusBarPeer(const ComponentSpec& component, LayoutObject& layout);
 
     std::string simpleText() const;
     void setSimpleText(const std::string& text);
