@@ -1,8 +1,8 @@
 // The engine's evaluation and search against the literal text form of the evaluation, on
 // positions reached by random play.
 
-#include "tests/support/BoardPicture.h"
 #include "tests/engine/literal/LiteralEvaluation.h"
+#include "tests/support/BoardPicture.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,6 +1,6 @@
 #include "tests/engine/AllocationCounter.h"
-#include "tests/support/BoardPicture.h"
 #include "tests/engine/FixedCalendarClock.h"
+#include "tests/support/BoardPicture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "tests/support/BoardPicture.h"
 #include "tests/engine/FixedCalendarClock.h"
+#include "tests/support/BoardPicture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 namespace toolkit::qt {
 
-PushButtonPeer::PushButtonPeer(const ComponentSpec& component, std::unique_ptr<QAbstractButton> button,
-                               QString caption)
+PushButtonPeer::PushButtonPeer(const ComponentSpec& component,
+                               std::unique_ptr<QAbstractButton> button, QString caption)
     : TControlPeer(component.name, std::move(button), component.font), caption_(std::move(caption)),
       mnemonic_(QKeySequence::mnemonic(caption_)), form_(component.form) {
     auto& qtButton = static_cast<QAbstractButton&>(widget());
