@@ -37,8 +37,10 @@ TMenuItemPeer::TMenuItemPeer(toolkit::qt::LayoutObject& layout, TMenuItemPeer& p
     shortcutText_ = toolkit::qt::toStdString(shortcut);
     QWidget& menu = parent.container();
     owner_ = &menu;
-    action_ = new QAction(menuText(caption, shortcut), &menu);
-    action_->setSeparator(caption == kSeparatorCaption);
+    // A separator is a line only: a separator with text would show as a titled section.
+    const bool separator = caption == kSeparatorCaption;
+    action_ = new QAction(separator ? QString() : menuText(caption, shortcut), &menu);
+    action_->setSeparator(separator);
     menu.addAction(action_);
     QObject::connect(action_, &QAction::triggered, [this] {
         showMark();

@@ -83,9 +83,9 @@ TEST_F(WindowTest, TheLayoutsMenuHoldsItsItemsInOrderWithCaptionsShortcutsAndMar
         EXPECT_EQ(item.Visible(), row.visible);
         EXPECT_EQ(TestSupport::ShownVisible(item), row.visible);
         EXPECT_EQ(TestSupport::ShownMark(item), row.checked ? Mark::checkMark : Mark::none);
-        if (std::string(row.caption) != "-") {
-            EXPECT_EQ(TestSupport::ShownText(item), shownText(row));
-        }
+        // A separator shows its line and no text.
+        const bool separator = std::string(row.caption) == "-";
+        EXPECT_EQ(TestSupport::ShownText(item), separator ? std::string() : shownText(row));
     }
 }
 
