@@ -4,8 +4,6 @@
 #include "engine/Search.h"
 #include "engine/TieBreak.h"
 
-#include <bit>
-
 void clearBoard(Board& board) {
     board.fill(emptyCell);
 }

@@ -91,7 +91,6 @@ std::int32_t scoreColumnWith(Lines& lines, std::int32_t depth, Board& work, std:
 template <typename Lines>
 ScoreVector scoreAllColumns(Lines& lines, Board& work, Cell player, std::int32_t depth) {
     ScoreVector scores;
-    scores.fill(fullColumnScore);
     for (std::int32_t column = 0; column < boardColumns; ++column) {
         scores[column] = scoreColumnWith(lines, depth, work, column, player);
     }
