@@ -50,6 +50,19 @@ bool isWinningDisc(std::int32_t row, std::int32_t column, Cell player) {
     return true;
 }
 
+// Ends the game when the disc just drawn wins it or fills the board; true when it did.
+bool endsGame(std::int32_t row, std::int32_t column, Cell player, const std::string& winMessage) {
+    if (isWinningDisc(row, column, player)) {
+        endGame(winMessage);
+        return true;
+    }
+    if (boardFull(Board)) {
+        endGame("Parity.");
+        return true;
+    }
+    return false;
+}
+
 // The man's part of a turn; true when the computer is to answer.
 bool playManColumn(std::int32_t column, const GameWatch& watch) {
     const std::int32_t row = landingRow(Board, column);
@@ -66,15 +79,7 @@ bool playManColumn(std::int32_t column, const GameWatch& watch) {
         return false;
     }
     drawDisc(row, column, true, false);
-    if (isWinningDisc(row, column, manCell)) {
-        endGame("You won !");
-        return false;
-    }
-    if (boardFull(Board)) {
-        endGame("Parity.");
-        return false;
-    }
-    return true;
+    return !endsGame(row, column, manCell, "You won !");
 }
 
 // The computer's search, with the controls showing the wait; -1 when it was overtaken.
@@ -112,12 +117,7 @@ void playComputerColumn(const GameWatch& watch) {
     drawDisc(row, column, true, GameOptions.markLastMove);
     GameState.lastMoveRow = row;
     GameState.lastMoveColumn = column;
-    if (isWinningDisc(row, column, computerCell)) {
-        endGame("I won !");
-        return;
-    }
-    if (boardFull(Board)) {
-        endGame("Parity.");
+    if (endsGame(row, column, computerCell, "I won !")) {
         return;
     }
     setGuardedItemsEnabled(true);
