@@ -66,7 +66,7 @@ bool endsGame(std::int32_t row, std::int32_t column, Cell player, const std::str
 // The man's part of a turn; true when the computer is to answer.
 bool playManColumn(std::int32_t column, const GameWatch& watch) {
     const std::int32_t row = landingRow(Board, column);
-    if (row < 0) {
+    if (row == noRow) {
         return false;
     }
     setColumnButtonsEnabled(false);
@@ -82,11 +82,11 @@ bool playManColumn(std::int32_t column, const GameWatch& watch) {
     return !endsGame(row, column, manCell, "You won !");
 }
 
-// The computer's search, with the controls showing the wait; -1 when it was overtaken.
+// The computer's search, with the controls showing the wait; noColumn when it was overtaken.
 std::int32_t searchComputerColumn(const GameWatch& watch) {
     setColumnButtonsEnabled(false);
     if (watch.overtaken()) {
-        return -1;
+        return noColumn;
     }
     Screen->SetCursor(crHourGlass);
     setGuardedItemsEnabled(false);
@@ -102,10 +102,13 @@ std::int32_t searchComputerColumn(const GameWatch& watch) {
 
 void playComputerColumn(const GameWatch& watch) {
     const std::int32_t column = searchComputerColumn(watch);
-    if (column < 0 || landingRow(Board, column) < 0) {
+    if (column == noColumn) {
         return;
     }
     const std::int32_t row = landingRow(Board, column);
+    if (row == noRow) {
+        return;
+    }
     Board[row * boardColumns + column] = computerCell;
     blinkDisc(row, column, kComputerBlinks);
     if (watch.overtaken()) {
