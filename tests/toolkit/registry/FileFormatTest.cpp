@@ -11,15 +11,6 @@ using FileFormatTest = RegistryFixture;
 
 // What the registry editor itself writes: UTF-16LE with a byte-order mark, CRLF, comments, @,
 // and long hex data continued over lines.
-std::string utf16LeWithBom(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
 TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExport) {
     writeFile(utf16LeWithBom(u"Windows Registry Editor Version 5.00\r\n"
                              u"\r\n"

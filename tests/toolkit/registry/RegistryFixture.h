@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/FileBytes.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -14,10 +16,6 @@ inline constexpr std::string_view kProgramKeyLine = "[HKEY_CURRENT_USER\\Softwar
 
 // The file's bytes for the program's key holding these value lines ("name"=data\n each).
 std::string programKeyFile(std::string_view valueLines);
-
-// Writes the bytes at the path, making its folder first.
-void writeFileAt(const std::filesystem::path& path, std::string_view bytes);
-std::string readFileAt(const std::filesystem::path& path);
 
 // Every test gets XDG_CONFIG_HOME pointed at a fresh temporary folder, so the registry file is
 // the fixture: write its bytes, run the code, read its bytes.

@@ -1,30 +1,14 @@
 #include "SettingsFixture.h"
+#include "tests/support/FileBytes.h"
 #include "toolkit/TestSupport.h"
 #include "window/TForm1.h"
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 using Unit1::Form1;
 
 namespace {
-
-std::string utf16LeWithBom(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
-    }
-    return bytes;
-}
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 const TestSupport::ErrorBox kLevelNotStored{"Vantel", "Failed to set data for 'ricorsione'"};
 
@@ -74,7 +58,7 @@ TEST_F(SettingsTest, UnparseableFileIsKeptAsBackupAndTheDefaultsApply) {
 
     closeMainWindow(CloseWay::quitCommand);
 
-    EXPECT_EQ(contentsOf(registryFile().string() + ".bak"), damaged);
+    EXPECT_EQ(readFileAt(registryFile().string() + ".bak"), damaged);
     EXPECT_EQ(readRegistryFile(), registryWith(valueLines({})));
 }
 
@@ -94,7 +78,7 @@ TEST_P(FailedCloseTest, UnreadableFileGivesTheDefaultsAndIsLeftAlone) {
 
     EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{kLevelNotStored});
     EXPECT_FALSE(TestSupport::IsShowing(*Form1));
-    EXPECT_EQ(contentsOf(inside), "mine");
+    EXPECT_EQ(readFileAt(inside), "mine");
 }
 
 // The settings folder is gone when the window closes (a plain file stands in its place, which
@@ -110,8 +94,8 @@ TEST_P(FailedCloseTest, UnwritableFolderAtTheCloseIsReportedAndTheWindowCloses) 
 
     EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{kLevelNotStored});
     EXPECT_FALSE(TestSupport::IsShowing(*Form1));
-    EXPECT_EQ(contentsOf(folder), "not a folder");
-    EXPECT_EQ(contentsOf(movedAway / "registry.reg"), registryWith(""));
+    EXPECT_EQ(readFileAt(folder), "not a folder");
+    EXPECT_EQ(readFileAt(movedAway / "registry.reg"), registryWith(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, FailedCloseTest,

@@ -1,14 +1,13 @@
 #include "WindowFixture.h"
 
 #include "about/Unit2.h"
+#include "tests/support/FileBytes.h"
 #include "toolkit/Sleep.h"
 #include "window/GameState.h"
 #include "window/Program.h"
 #include "window/TForm1.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -62,13 +61,9 @@ std::filesystem::path WindowTest::registryFile() const {
 }
 
 void WindowTest::writeRegistryFile(const std::string& bytes) const {
-    std::filesystem::create_directories(registryFile().parent_path());
-    std::ofstream(registryFile(), std::ios::binary) << bytes;
+    writeFileAt(registryFile(), bytes);
 }
 
 std::string WindowTest::readRegistryFile() const {
-    std::ifstream in(registryFile(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return readFileAt(registryFile());
 }
