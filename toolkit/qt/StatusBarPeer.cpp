@@ -17,7 +17,7 @@ StatusBarPeer::StatusBarPeer(const ComponentSpec& component, LayoutObject& layou
         layout.fail("only 'SimplePanel' true is supported");
     }
     auto& bar = static_cast<QStatusBar&>(widget());
-    // The bar lies over the bottom of the picture on the big board and must hide it.
+    // A control that reaches under the bar must not show through it.
     bar.setAutoFillBackground(true);
     bar.setSizeGripEnabled(layout.boolean("SizeGrip", true));
     text_->setTextFormat(Qt::PlainText);
