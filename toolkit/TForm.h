@@ -29,8 +29,9 @@ public:
     int ClientWidth() const;
     int ClientHeight() const;
 
-    // Asks the form to close: runs OnClose, and unless that throws or sets caNone, hides the
-    // form; closing the main form ends the application's message loop.
+    // Asks the form to close: runs OnClose, and unless that throws or sets caNone or caMinimize
+    // (which minimises it instead), hides the form; closing the main form ends the application's
+    // message loop.
     void Close();
     TModalResult ShowModal();
 
