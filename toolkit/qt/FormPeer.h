@@ -46,7 +46,6 @@ public:
 
     std::string caption() const;
     void setMenuBar(QMenuBar& menuBar);
-    void setCloseHandler(std::string name) { closeHandler_ = std::move(name); }
     void connectClose(std::string_view handler, TCloseEvent event);
 
     TModalResult showModal();
