@@ -14,6 +14,10 @@ namespace Unit1 {
 namespace {
 
 constexpr std::uint32_t kBlinkPauseMs = 20;
+// A hole leaves an eighth of its cell free on every side.
+constexpr std::int32_t kInsetsPerCell = 8;
+constexpr std::int32_t kThinPen = 1;
+constexpr std::int32_t kBigBoardLinePen = 2;
 
 struct CellGeometry {
     std::int32_t cellSize;
@@ -24,7 +28,7 @@ CellGeometry geometry() {
     TImage* image = Form1->Image1;
     const std::int32_t cellSize =
         std::min(image->Width() / boardColumns, image->Height() / boardRows);
-    return {cellSize, cellSize / 8};
+    return {cellSize, cellSize / kInsetsPerCell};
 }
 
 TCanvas* canvas() {
@@ -87,7 +91,7 @@ void drawBoard() {
     TCanvas* c = canvas();
     c->Brush.Color = clBlue;
     c->Pen.Color = clBlack;
-    c->Pen.Width = 1;
+    c->Pen.Width = kThinPen;
     c->Rectangle(0, 0, Form1->Image1->Width(), Form1->Image1->Height());
     const CellGeometry g = geometry();
     for (std::int32_t row = 0; row < boardRows; ++row) {
@@ -108,7 +112,7 @@ void drawBoard() {
 void drawDisc(std::int32_t row, std::int32_t column, bool filled, bool marked) {
     TCanvas* c = canvas();
     c->Pen.Color = clBlack;
-    c->Pen.Width = 1;
+    c->Pen.Width = kThinPen;
     c->Brush.Color = filled ? discColor(row, column) : clWhite;
     const CellGeometry g = geometry();
     drawHole(g, row, column);
@@ -142,7 +146,7 @@ void drawVictoryLine(std::int32_t row, std::int32_t column, WinDirection directi
     }
     TCanvas* c = canvas();
     c->Pen.Color = clBlack;
-    c->Pen.Width = GameOptions.bigBoard ? 2 : 1;
+    c->Pen.Width = GameOptions.bigBoard ? kBigBoardLinePen : kThinPen;
     const CellGeometry g = geometry();
     const std::int32_t width = Form1->Image1->Width();
     const std::int32_t height = Form1->Image1->Height();
