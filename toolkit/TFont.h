@@ -12,9 +12,15 @@ public:
     // The owning control applies every change at once.
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
-    static int PixelsFor(int points) { return (points * 96 + 36) / 72; }
+    // Rounded to the nearest pixel.
+    static int PixelsFor(int points) {
+        return (points * kPixelsPerInch + kPointsPerInch / 2) / kPointsPerInch;
+    }
 
 private:
+    static constexpr int kPixelsPerInch = 96;
+    static constexpr int kPointsPerInch = 72;
+
     int size_ = 8;
     std::function<void()> onChange_;
 };
