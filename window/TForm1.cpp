@@ -30,6 +30,9 @@ constexpr BoardLayout kBigBoard{584, 590, 560, 480, 561, 24, 18, blGlyphRight};
 constexpr int kAboutBoxOffsetX = 10;
 constexpr int kAboutBoxOffsetY = 20;
 
+// Each column button keeps this gap to either edge of its share of the strip.
+constexpr int kButtonMargin = 3;
+
 } // namespace
 
 TForm1::TForm1(TApplication* Owner)
@@ -85,7 +88,7 @@ void TForm1::connectHandlers() {
     Connect("Lineavittoria1Click", &TForm1::Lineavittoria1Click);
 }
 
-std::array<TBitBtn*, 7> TForm1::columnButtons() const {
+std::array<TBitBtn*, boardColumns> TForm1::columnButtons() const {
     return {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5, BitBtn6, BitBtn7};
 }
 
@@ -103,8 +106,8 @@ void TForm1::applyBoardSize(bool big) {
     const auto buttons = columnButtons();
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         TBitBtn* button = buttons[i];
-        button->SetLeft((i * Panel1->Width()) / boardColumns + 3);
-        button->SetWidth(Panel1->Width() / boardColumns - 6);
+        button->SetLeft((i * Panel1->Width()) / boardColumns + kButtonMargin);
+        button->SetWidth(Panel1->Width() / boardColumns - 2 * kButtonMargin);
         button->Font()->SetSize(layout.buttonPoints);
         button->SetLayout(layout.glyphLayout);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Gioco.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TImage.h"
@@ -79,7 +80,7 @@ public:
     void applyBoardSize(bool big);
 
     // BitBtn1 to BitBtn7, column 0 first.
-    std::array<TBitBtn*, 7> columnButtons() const;
+    std::array<TBitBtn*, boardColumns> columnButtons() const;
 
 private:
     void connectHandlers();
