@@ -27,9 +27,9 @@ struct TGameOptions {
 };
 
 struct TGameState {
-    // The computer's most recent disc in this game; -1 before its first move.
-    std::int32_t lastMoveRow = -1;
-    std::int32_t lastMoveColumn = -1;
+    // The computer's most recent disc in this game; noRow and noColumn before its first move.
+    std::int32_t lastMoveRow = noRow;
+    std::int32_t lastMoveColumn = noColumn;
     // Counts the games started. A turn or a game set-up that finds the count changed after a
     // message pump has been overtaken by a new game and must not touch the board any more.
     std::uint32_t gameNumber = 0;

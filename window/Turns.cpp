@@ -114,7 +114,7 @@ void playComputerColumn(const GameWatch& watch) {
     if (watch.overtaken()) {
         return;
     }
-    if (GameState.lastMoveRow >= 0 && GameState.lastMoveColumn >= 0) {
+    if (GameState.lastMoveRow != noRow && GameState.lastMoveColumn != noColumn) {
         drawDisc(GameState.lastMoveRow, GameState.lastMoveColumn, true, false);
     }
     drawDisc(row, column, true, GameOptions.markLastMove);
@@ -191,8 +191,8 @@ void TForm1::nuovoGioco(TObject*) {
     if (watch.overtaken()) {
         return;
     }
-    GameState.lastMoveColumn = -1;
-    GameState.lastMoveRow = -1;
+    GameState.lastMoveColumn = noColumn;
+    GameState.lastMoveRow = noRow;
     Panel1->Show();
     if (GameOptions.computerBegins) {
         setColumnButtonsEnabled(false);
