@@ -1,4 +1,4 @@
-#include "BoardPicture.h"
+#include "Picture.h"
 #include "WindowFixture.h"
 #include "toolkit/ERegistryException.h"
 #include "toolkit/TApplication.h"

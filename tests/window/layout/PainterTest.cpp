@@ -1,6 +1,6 @@
 #include "window/Painter.h"
 
-#include "BoardPicture.h"
+#include "Picture.h"
 #include "WindowFixture.h"
 #include "toolkit/Sleep.h"
 #include "toolkit/TApplication.h"

@@ -1,4 +1,4 @@
-#include "BoardPicture.h"
+#include "Picture.h"
 
 #include "toolkit/TBitmap.h"
 #include "toolkit/TImage.h"
