@@ -1,7 +1,6 @@
 #include "ChildProcess.h"
 
 #include <cerrno>
-#include <csignal>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -4,8 +4,8 @@
 #include <sys/types.h>
 
 // Runs a function in a forked copy of the test process; its result is the child's exit status.
-// The child ends with _exit, so the parent's test state is never run down twice; a child still
-// running when the object goes is killed.
+// The child ends with _exit, so the parent's test state is never run down twice; the object
+// waits for a child still running when it goes.
 class ChildProcess {
 public:
     explicit ChildProcess(const std::function<int()>& body);
