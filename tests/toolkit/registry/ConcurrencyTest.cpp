@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "RegistryFixture.h"
+#include "SignalPipe.h"
 #include "toolkit/TRegistry.h"
 #include "toolkit/registry/RegFileParser.h"
 

@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "RegistryFixture.h"
+#include "SignalPipe.h"
 #include "toolkit/ERegistryException.h"
 #include "toolkit/TRegistry.h"
 
