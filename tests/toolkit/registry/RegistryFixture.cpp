@@ -30,11 +30,6 @@ void makeRemovable(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::string programKeyFile(std::string_view valueLines) {
-    return std::string(kHeaderLines) + std::string(kProgramKeyLine) + std::string(valueLines) +
-           "\n";
-}
-
 void RegistryFixture::SetUp() {
     savedConfigHome_ = variable(kConfigHomeVariable);
     savedHome_ = variable(kHomeVariable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/RegistryText.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,11 +12,6 @@
 
 // The program's key, as the settings store opens it.
 inline constexpr const char* kProgramKey = "\\Software\\Vantel";
-inline constexpr std::string_view kHeaderLines = "Windows Registry Editor Version 5.00\n\n";
-inline constexpr std::string_view kProgramKeyLine = "[HKEY_CURRENT_USER\\Software\\Vantel]\n";
-
-// The file's bytes for the program's key holding these value lines ("name"=data\n each).
-std::string programKeyFile(std::string_view valueLines);
 
 // Every test gets XDG_CONFIG_HOME pointed at a fresh temporary folder, so the registry file is
 // the fixture: write its bytes, run the code, read its bytes.

@@ -59,7 +59,7 @@ TEST_F(SettingsTest, UnparseableFileIsKeptAsBackupAndTheDefaultsApply) {
     closeMainWindow(CloseWay::quitCommand);
 
     EXPECT_EQ(readFileAt(registryFile().string() + ".bak"), damaged);
-    EXPECT_EQ(readRegistryFile(), registryWith(valueLines({})));
+    EXPECT_EQ(readRegistryFile(), programKeyFile(valueLines({})));
 }
 
 class FailedCloseTest : public SettingsTest, public testing::WithParamInterface<CloseWay> {};
@@ -95,7 +95,7 @@ TEST_P(FailedCloseTest, UnwritableFolderAtTheCloseIsReportedAndTheWindowCloses) 
     EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{kLevelNotStored});
     EXPECT_FALSE(TestSupport::IsShowing(*Form1));
     EXPECT_EQ(readFileAt(folder), "not a folder");
-    EXPECT_EQ(readFileAt(movedAway / "registry.reg"), registryWith(""));
+    EXPECT_EQ(readFileAt(movedAway / "registry.reg"), programKeyFile(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, FailedCloseTest,

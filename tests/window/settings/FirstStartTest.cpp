@@ -14,13 +14,13 @@ class FirstStartTest : public SettingsTest, public testing::WithParamInterface<C
 TEST_P(FirstStartTest, ShowsTheDefaultsAndWritesThemAtTheClose) {
     startProgram();
     expectWindowShows({});
-    EXPECT_EQ(readRegistryFile(), registryWith(""));
+    EXPECT_EQ(readRegistryFile(), programKeyFile(""));
 
     closeMainWindow(GetParam());
 
     EXPECT_FALSE(TestSupport::IsShowing(*Form1));
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
-    EXPECT_EQ(readRegistryFile(), registryWith(valueLines({})));
+    EXPECT_EQ(readRegistryFile(), programKeyFile(valueLines({})));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWay, FirstStartTest,
@@ -41,7 +41,7 @@ TEST_F(SettingsTest, StoredOptionsSurviveARestart) {
     ASSERT_TRUE(Unit1::GameOptions.debugMode);
     closeMainWindow(CloseWay::quitCommand);
     EXPECT_EQ(readRegistryFile(),
-              registryWith(valueLines(
+              programKeyFile(valueLines(
                   {.level = 6, .markLastMove = 0, .manRed = 0, .bigBoard = 1, .victoryLine = 0})));
 
     restartProgram();
@@ -54,7 +54,7 @@ TEST_F(SettingsTest, StoredOptionsSurviveARestart) {
     TestSupport::PostMenuClick(*Form1->Uomorosso1);
     closeMainWindow(CloseWay::closeBox);
     EXPECT_EQ(readRegistryFile(),
-              registryWith(valueLines(
+              programKeyFile(valueLines(
                   {.level = 6, .markLastMove = 0, .manRed = 1, .bigBoard = 1, .victoryLine = 0})));
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
 }

@@ -90,13 +90,6 @@ void SettingsTest::expectWindowShows(const ShownOptions& expected) {
     EXPECT_FALSE(GameOptions.debugMode);
 }
 
-std::string registryWith(std::string_view valueLines) {
-    return "Windows Registry Editor Version 5.00\n"
-           "\n"
-           "[HKEY_CURRENT_USER\\Software\\Vantel]\n" +
-           std::string(valueLines) + "\n";
-}
-
 std::string valueLines(const StoredValues& values) {
     std::string lines =
         dwordLine("ricorsione", values.level) + dwordLine("evidenzia", values.markLastMove) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowFixture.h"
+#include "tests/support/RegistryText.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,7 +48,5 @@ protected:
     static void expectWindowShows(const ShownOptions& expected);
 };
 
-// The whole file with the program's key holding these value lines.
-std::string registryWith(std::string_view valueLines);
 // The value lines, in the program's write order and with its spelling of the names.
 std::string valueLines(const StoredValues& values);

@@ -58,14 +58,14 @@ const StoredCase kStoredCases[] = {
 
 // The stored values decide what the window shows, and the close writes back sound values.
 TEST_P(StoredValuesTest, StartShowsThemAndTheCloseWritesThemBack) {
-    writeRegistryFile(registryWith(GetParam().stored));
+    writeRegistryFile(programKeyFile(GetParam().stored));
     startProgram();
     expectWindowShows(GetParam().shown);
 
     closeMainWindow(CloseWay::quitCommand);
 
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
-    EXPECT_EQ(readRegistryFile(), registryWith(GetParam().written));
+    EXPECT_EQ(readRegistryFile(), programKeyFile(GetParam().written));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachValue, StoredValuesTest, testing::ValuesIn(kStoredCases),
@@ -79,7 +79,7 @@ class LastMoveMarkTest : public SettingsTest, public testing::WithParamInterface
 // centre only when the option was stored on.
 TEST_P(LastMoveMarkTest, ComputersDiscIsMarkedOnlyWhenStoredSo) {
     const bool marked = GetParam();
-    writeRegistryFile(registryWith(valueLines({.markLastMove = marked})));
+    writeRegistryFile(programKeyFile(valueLines({.markLastMove = marked})));
     startProgram();
 
     TestSupport::PostClick(*Form1->BitBtn4);

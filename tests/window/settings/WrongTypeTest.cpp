@@ -89,7 +89,7 @@ std::vector<TestSupport::ErrorBox> boxesSaying(const std::vector<std::string>& m
 // A value that cannot be read is shown in an error box and keeps its default; the rest of the
 // load goes on, the window opens and the close writes sound values in place of the bad ones.
 TEST_P(WrongTypeTest, EachBadValueIsReportedAndTheStartGoesOn) {
-    writeRegistryFile(registryWith(GetParam().stored));
+    writeRegistryFile(programKeyFile(GetParam().stored));
     startProgram();
 
     EXPECT_EQ(TestSupport::TakeErrorBoxes(), boxesSaying(GetParam().messages));
@@ -100,7 +100,7 @@ TEST_P(WrongTypeTest, EachBadValueIsReportedAndTheStartGoesOn) {
     closeMainWindow(CloseWay::quitCommand);
 
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
-    EXPECT_EQ(readRegistryFile(), registryWith(GetParam().written));
+    EXPECT_EQ(readRegistryFile(), programKeyFile(GetParam().written));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachForm, WrongTypeTest, testing::ValuesIn(kWrongTypeCases),
