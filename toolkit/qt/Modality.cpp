@@ -1,6 +1,5 @@
 #include "toolkit/qt/Modality.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace toolkit::qt::modality {
