@@ -17,7 +17,7 @@ QJsonValue LayoutObject::take(const QString& key) {
 QString LayoutObject::text(const QString& key) {
     const std::optional<QString> value = optionalText(key);
     if (!value) {
-        fail("'" + key.toStdString() + "' is missing");
+        failKey(key, "is missing");
     }
     return *value;
 }
@@ -28,7 +28,7 @@ std::optional<QString> LayoutObject::optionalText(const QString& key) {
         return std::nullopt;
     }
     if (!value.isString()) {
-        fail("'" + key.toStdString() + "' must be a string");
+        failKey(key, "must be a string");
     }
     return value.toString();
 }
@@ -36,7 +36,7 @@ std::optional<QString> LayoutObject::optionalText(const QString& key) {
 int LayoutObject::integer(const QString& key) {
     const std::optional<int> value = optionalInteger(key);
     if (!value) {
-        fail("'" + key.toStdString() + "' is missing");
+        failKey(key, "is missing");
     }
     return *value;
 }
@@ -48,7 +48,7 @@ std::optional<int> LayoutObject::optionalInteger(const QString& key) {
     }
     const double number = value.toDouble();
     if (!value.isDouble() || number != static_cast<int>(number)) {
-        fail("'" + key.toStdString() + "' must be an integer");
+        failKey(key, "must be an integer");
     }
     return static_cast<int>(number);
 }
@@ -59,7 +59,7 @@ bool LayoutObject::boolean(const QString& key, bool fallback) {
         return fallback;
     }
     if (!value.isBool()) {
-        fail("'" + key.toStdString() + "' must be true or false");
+        failKey(key, "must be true or false");
     }
     return value.toBool();
 }
@@ -71,11 +71,11 @@ std::vector<QString> LayoutObject::texts(const QString& key) {
         return result;
     }
     if (!value.isArray()) {
-        fail("'" + key.toStdString() + "' must be a list of strings");
+        failKey(key, "must be a list of strings");
     }
     for (const QJsonValue& entry : value.toArray()) {
         if (!entry.isString()) {
-            fail("'" + key.toStdString() + "' must be a list of strings");
+            failKey(key, "must be a list of strings");
         }
         result.push_back(entry.toString());
     }
@@ -88,7 +88,7 @@ std::optional<LayoutObject> LayoutObject::optionalObject(const QString& key) {
         return std::nullopt;
     }
     if (!value.isObject()) {
-        fail("'" + key.toStdString() + "' must be an object");
+        failKey(key, "must be an object");
     }
     return LayoutObject(value.toObject(), context_ + ", " + key.toStdString());
 }
@@ -100,11 +100,11 @@ std::vector<LayoutObject> LayoutObject::objects(const QString& key) {
         return result;
     }
     if (!value.isArray()) {
-        fail("'" + key.toStdString() + "' must be a list of objects");
+        failKey(key, "must be a list of objects");
     }
     for (const QJsonValue& entry : value.toArray()) {
         if (!entry.isObject()) {
-            fail("'" + key.toStdString() + "' must be a list of objects");
+            failKey(key, "must be a list of objects");
         }
         const QJsonObject object = entry.toObject();
         const std::string name = object.value("name").toString().toStdString();
@@ -119,6 +119,10 @@ void LayoutObject::finish() const {
             fail("unknown property '" + key.key().toStdString() + "'");
         }
     }
+}
+
+void LayoutObject::failKey(const QString& key, const std::string& problem) const {
+    fail("'" + key.toStdString() + "' " + problem);
 }
 
 void LayoutObject::fail(const std::string& problem) const {

@@ -43,7 +43,7 @@ public:
                 return value;
             }
         }
-        fail("'" + key.toStdString() + "' cannot be '" + name->toStdString() + "'");
+        failKey(key, "cannot be '" + name->toStdString() + "'");
     }
 
     // Rejects every property that was not read.
@@ -53,6 +53,8 @@ public:
 
 private:
     QJsonValue take(const QString& key);
+    // Fails with a problem of one property, as "'key' problem".
+    [[noreturn]] void failKey(const QString& key, const std::string& problem) const;
 
     QJsonObject object_;
     std::string context_;
