@@ -45,7 +45,6 @@ public:
     QSize clientSize() const { return clientSize_; }
 
     std::string caption() const;
-    void setMenuBar(QMenuBar& menuBar);
     void connectClose(std::string_view handler, TCloseEvent event);
 
     TModalResult showModal();
@@ -61,6 +60,7 @@ public:
 
 private:
     void readPosition(LayoutObject& layout);
+    void setMenuBar(QMenuBar& menuBar);
     void applyClientSize(QSize size);
     void showWindow();
     void hidden();
@@ -74,7 +74,6 @@ private:
     FormContents contents_;
     QSize clientSize_;
     QSize designFrame_;
-    bool fixedSize_ = true;
     std::optional<QPoint> position_;
     QPointer<QWidget> focusOnShow_;
     std::string closeHandler_;
