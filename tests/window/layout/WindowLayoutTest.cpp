@@ -24,9 +24,8 @@ constexpr int kButtonHeight = 35;
 constexpr int kStatusBarHeight = 19;
 constexpr int kFormFontPixels = 11;
 
-struct WindowLayout {
-    const char* name;
-    int boardSwitches;
+// What one board size lays out.
+struct SizeLayout {
     Size outer;
     Size client;
     Size picture;
@@ -41,49 +40,21 @@ struct WindowLayout {
     TButtonLayout glyphLayout;
 };
 
+constexpr SizeLayout kNormalBoard{{304, 356}, {296, 310}, {280, 240}, 281, 291, 40,
+                                  34,         18,         24,         8,   11,  blGlyphBottom};
+constexpr SizeLayout kBigBoard{{584, 590}, {576, 544}, {560, 480}, 561, 525, 80,
+                               74,         24,         32,         18,  24,  blGlyphRight};
+
+struct WindowLayout {
+    const char* name;
+    int boardSwitches;
+    const SizeLayout* size;
+};
+
 const WindowLayout kLayouts[] = {
-    {"AtStart",
-     0,
-     {304, 356},
-     {296, 310},
-     {280, 240},
-     281,
-     291,
-     40,
-     34,
-     18,
-     24,
-     8,
-     11,
-     blGlyphBottom},
-    {"AfterF5",
-     1,
-     {584, 590},
-     {576, 544},
-     {560, 480},
-     561,
-     525,
-     80,
-     74,
-     24,
-     32,
-     18,
-     24,
-     blGlyphRight},
-    {"AfterF5Twice",
-     2,
-     {304, 356},
-     {296, 310},
-     {280, 240},
-     281,
-     291,
-     40,
-     34,
-     18,
-     24,
-     8,
-     11,
-     blGlyphBottom},
+    {"AtStart", 0, &kNormalBoard},
+    {"AfterF5", 1, &kBigBoard},
+    {"AfterF5Twice", 2, &kNormalBoard},
 };
 
 void PrintTo(const WindowLayout& layout, std::ostream* out) {
@@ -106,7 +77,7 @@ protected:
 };
 
 TEST_P(WindowLayoutTest, TheWindowPictureStripAndStatusBarSitWhereTheBoardSizeWantsThem) {
-    const WindowLayout& layout = GetParam();
+    const SizeLayout& layout = *GetParam().size;
     EXPECT_EQ((Size{Form1->Width(), Form1->Height()}), layout.outer);
     EXPECT_EQ(TestSupport::ClientSize(*Form1), layout.client);
 
@@ -119,11 +90,11 @@ TEST_P(WindowLayoutTest, TheWindowPictureStripAndStatusBarSitWhereTheBoardSizeWa
     EXPECT_EQ(ControlGeometry(*Form1->Label1), strip);
     EXPECT_EQ(ControlGeometry(*Form1->StatusBar1),
               (Rect{0, layout.statusBarTop, layout.client.width, kStatusBarHeight}));
-    EXPECT_EQ(Form1->Bigboard1->Checked(), layout.boardSwitches % 2 == 1);
+    EXPECT_EQ(Form1->Bigboard1->Checked(), GetParam().boardSwitches % 2 == 1);
 }
 
 TEST_P(WindowLayoutTest, TheColumnButtonsStandOverTheirColumnsInTheFontAndGlyphLayoutOfTheSize) {
-    const WindowLayout& layout = GetParam();
+    const SizeLayout& layout = *GetParam().size;
     const auto buttons = Form1->columnButtons();
     for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
         SCOPED_TRACE(buttons[i]->Name());
