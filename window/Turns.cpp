@@ -199,7 +199,7 @@ void TForm1::nuovoGioco(TObject*) {
         if (watch.overtaken()) {
             return;
         }
-        playColumn(-1);
+        playColumn(computerMovesOnly);
         if (watch.overtaken()) {
             return;
         }
