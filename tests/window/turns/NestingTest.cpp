@@ -22,30 +22,31 @@ constexpr int buttonsEnabledAgain = 34;
 
 enum class Command { newGame, otherColour, columnPress, bigBoard, easyLevel, markOff, quit };
 
+// What each command is called and how it is given, in the order of Command.
+struct CommandEntry {
+    const char* name;
+    void (*post)();
+};
+
+const CommandEntry& entryOf(Command command) {
+    static const CommandEntry entries[] = {
+        {"NewGame", [] { TestSupport::PostKey("F2"); }},
+        {"OtherColour", [] { TestSupport::PostMenuClick(*Form1->Uomogiallo1); }},
+        {"ColumnPress", [] { TestSupport::PostClick(*Form1->BitBtn5); }},
+        {"BigBoard", [] { TestSupport::PostKey("F5"); }},
+        {"EasyLevel", [] { TestSupport::PostMenuClick(*Form1->Facile1); }},
+        {"MarkOff", [] { TestSupport::PostMenuClick(*Form1->Evidenziaultimamossa1); }},
+        {"Quit", [] { TestSupport::PostMenuClick(*Form1->Esci1); }},
+    };
+    return entries[static_cast<int>(command)];
+}
+
 void post(Command command) {
-    switch (command) {
-    case Command::newGame:
-        TestSupport::PostKey("F2");
-        break;
-    case Command::otherColour:
-        TestSupport::PostMenuClick(*Form1->Uomogiallo1);
-        break;
-    case Command::columnPress:
-        TestSupport::PostClick(*Form1->BitBtn5);
-        break;
-    case Command::bigBoard:
-        TestSupport::PostKey("F5");
-        break;
-    case Command::easyLevel:
-        TestSupport::PostMenuClick(*Form1->Facile1);
-        break;
-    case Command::markOff:
-        TestSupport::PostMenuClick(*Form1->Evidenziaultimamossa1);
-        break;
-    case Command::quit:
-        TestSupport::PostMenuClick(*Form1->Esci1);
-        break;
-    }
+    entryOf(command).post();
+}
+
+const char* commandName(Command command) {
+    return entryOf(command).name;
 }
 
 // Posts the command at the start of pump `at`, counting the pumps from the next one.
@@ -182,26 +183,6 @@ std::vector<TurnCase> turnCases() {
                          }});
     }
     return cases;
-}
-
-const char* commandName(Command command) {
-    switch (command) {
-    case Command::newGame:
-        return "NewGame";
-    case Command::otherColour:
-        return "OtherColour";
-    case Command::columnPress:
-        return "ColumnPress";
-    case Command::bigBoard:
-        return "BigBoard";
-    case Command::easyLevel:
-        return "EasyLevel";
-    case Command::markOff:
-        return "MarkOff";
-    case Command::quit:
-        return "Quit";
-    }
-    return "";
 }
 
 void PrintTo(const TurnCase& c, std::ostream* out) {
