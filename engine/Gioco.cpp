@@ -14,7 +14,7 @@ void copyBoard(const Board& source, Board& target) {
 
 std::int32_t landingRow(const Board& board, std::int32_t column) {
     for (std::int32_t row = boardRows - 1; row >= 0; --row) {
-        if (board[row * boardColumns + column] == emptyCell) {
+        if (board[cellIndex(row, column)] == emptyCell) {
             return row;
         }
     }
@@ -33,7 +33,7 @@ bool boardFull(const Board& board) {
 
 std::int32_t evaluateMove(const Board& board, std::int32_t row, std::int32_t column, Cell player,
                           WinDirection* direction) {
-    return LineMasks(board).evaluate(row * boardColumns + column, player, direction);
+    return LineMasks(board).evaluate(cellIndex(row, column), player, direction);
 }
 
 bool isWinningMove(const Board& board, std::int32_t row, std::int32_t column, Cell player,

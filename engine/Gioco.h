@@ -25,6 +25,11 @@ inline constexpr std::int32_t boardColumns = 7;
 inline constexpr std::int32_t boardRows = 6;
 inline constexpr std::int32_t boardCells = boardColumns * boardRows;
 
+// The element of the board that holds the cell at (row, column), as numbered above.
+constexpr std::int32_t cellIndex(std::int32_t row, std::int32_t column) {
+    return row * boardColumns + column;
+}
+
 // Holds the cells and nothing else: the window writes cells directly.
 using Board = std::array<Cell, boardCells>;
 

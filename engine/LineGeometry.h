@@ -66,7 +66,7 @@ constexpr Layout makeLayout(std::int32_t direction) {
             for (std::int32_t i = 0; i < length; ++i) {
                 const std::int32_t r = row + i * rowStep[direction];
                 const std::int32_t c = column + i * columnStep[direction];
-                Place& place = layout[r * boardColumns + c];
+                Place& place = layout[cellIndex(r, c)];
                 place.bit = std::uint64_t{1} << nextBit;
                 place.shift = static_cast<std::uint8_t>(nextBit - reach);
                 ++nextBit;

@@ -51,7 +51,7 @@ inline std::int32_t scoreDrop(Lines& lines, std::int32_t depth, Board& work, std
     if (row == noRow) {
         return fullColumnScore;
     }
-    const std::int32_t cell = row * boardColumns + column;
+    const std::int32_t cell = cellIndex(row, column);
     work[cell] = player;
     std::int32_t score = lines.evaluate(cell, player, nullptr);
     if (score == fourInARowScore) {

@@ -36,8 +36,8 @@ TCanvas* canvas() {
 }
 
 TColor discColor(std::int32_t row, std::int32_t column) {
-    return Board[row * boardColumns + column] == manCell ? GameOptions.manColor
-                                                         : GameOptions.computerColor;
+    return Board[cellIndex(row, column)] == manCell ? GameOptions.manColor
+                                                    : GameOptions.computerColor;
 }
 
 void drawHole(const CellGeometry& g, std::int32_t row, std::int32_t column) {
@@ -98,7 +98,7 @@ void drawBoard() {
         for (std::int32_t column = 0; column < boardColumns; ++column) {
             c->Brush.Color = clWhite;
             drawHole(g, row, column);
-            if (Board[row * boardColumns + column] != emptyCell) {
+            if (Board[cellIndex(row, column)] != emptyCell) {
                 c->Brush.Color = discColor(row, column);
                 const Point centre = cellCentre(g, row, column);
                 c->FloodFill(centre.x, centre.y, clBlack, fsBorder);

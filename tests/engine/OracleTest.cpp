@@ -42,7 +42,7 @@ Position randomPosition(std::mt19937& random) {
         const std::int32_t column = open[random() % open.size()];
         const std::int32_t row = landingRow(position.board, column);
         const Cell mover = position.toMove;
-        position.board[row * boardColumns + column] = mover;
+        position.board[cellIndex(row, column)] = mover;
         position.toMove = otherSide(mover);
         if (literalEvaluateMove(position.board, row, column, mover, nullptr) >= fourInARowScore) {
             break;
@@ -62,7 +62,7 @@ std::vector<Position> randomPositions(std::int32_t count, std::uint32_t shard = 
 
 testing::AssertionResult evaluatesAsTheLiteralForm(const Board& board, std::int32_t row,
                                                    std::int32_t column) {
-    const Cell owner = board[row * boardColumns + column];
+    const Cell owner = board[cellIndex(row, column)];
     WinDirection expectedDirection = untouched;
     const std::int32_t expected =
         literalEvaluateMove(board, row, column, owner, &expectedDirection);

@@ -48,7 +48,7 @@ Board boardFromPicture(std::string_view picture) {
             throw std::invalid_argument("a row needs seven cells: " + std::string(picture));
         }
         for (std::int32_t column = 0; column < boardColumns; ++column) {
-            board[row * boardColumns + column] = cellFor(text[column]);
+            board[cellIndex(row, column)] = cellFor(text[column]);
         }
         ++row;
     }
@@ -62,7 +62,7 @@ std::string pictureOf(const Board& board) {
             picture += '/';
         }
         for (std::int32_t column = 0; column < boardColumns; ++column) {
-            const Cell cell = board[row * boardColumns + column];
+            const Cell cell = board[cellIndex(row, column)];
             picture += cell == manCell ? 'x' : (cell == computerCell ? 'o' : '.');
         }
     }

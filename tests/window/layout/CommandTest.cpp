@@ -129,7 +129,7 @@ class OptionCommandTest : public StartedWindowTest,
 // None of them starts a new game; only the board size repaints the picture.
 TEST_P(OptionCommandTest, SetsItsFieldAndMarksAndLeavesTheGameAlone) {
     const OptionCase& c = GetParam();
-    Unit1::Board[5 * boardColumns + 3] = manCell;
+    Unit1::Board[cellIndex(5, 3)] = manCell;
     Unit1::drawDisc(5, 3, true, true);
     const ::Board board = Unit1::Board;
     const std::uint32_t game = Unit1::GameState.gameNumber;

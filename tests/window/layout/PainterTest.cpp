@@ -43,7 +43,7 @@ void PrintTo(const BoardSize& size, std::ostream* out) {
 }
 
 void put(int row, int column, Cell cell) {
-    Unit1::Board[row * boardColumns + column] = cell;
+    Unit1::Board[cellIndex(row, column)] = cell;
 }
 
 TCanvas& canvas() {

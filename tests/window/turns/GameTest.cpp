@@ -19,9 +19,9 @@ std::optional<std::int32_t> winningColumnFor(Cell player) {
         if (row < 0) {
             continue;
         }
-        board[row * boardColumns + column] = player;
+        board[cellIndex(row, column)] = player;
         const bool wins = isWinningMove(board, row, column, player, nullptr);
-        board[row * boardColumns + column] = emptyCell;
+        board[cellIndex(row, column)] = emptyCell;
         if (wins) {
             return column;
         }
@@ -86,9 +86,9 @@ TEST_F(WholeGameTest, EveryLevelBeatsAManWhoFillsColumnsFromTheLeft) {
         playUntilOver(leftmostFreeColumn);
         EXPECT_EQ(shownResult(), "I won !");
         expectGameOver();
-        EXPECT_EQ(Unit1::Board[Unit1::GameState.lastMoveRow * boardColumns +
-                               Unit1::GameState.lastMoveColumn],
-                  computerCell);
+        EXPECT_EQ(
+            Unit1::Board[cellIndex(Unit1::GameState.lastMoveRow, Unit1::GameState.lastMoveColumn)],
+            computerCell);
     }
 }
 
