@@ -4,6 +4,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TRegistry.h"
 #include "window/GameState.h"
+#include "window/ManColour.h"
 #include "window/TForm1.h"
 
 #include <cstdint>
@@ -56,12 +57,7 @@ void loadLevel(const TRegistry& registry) {
 
 void loadManColour(const TRegistry& registry) {
     readStored(registry, kManIsRedValue, &TRegistry::ReadBool, GameOptions.manIsRed);
-    if (!GameOptions.manIsRed) {
-        GameOptions.manColor = clYellow;
-        GameOptions.computerColor = clRed;
-        Form1->Uomorosso1->SetChecked(false);
-        Form1->Uomogiallo1->SetChecked(true);
-    }
+    applyManColour(GameOptions.manIsRed ? clRed : clYellow);
 }
 
 // The board size goes through its command, which lays the window out anew.

@@ -3,6 +3,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 #include "window/GameState.h"
+#include "window/ManColour.h"
 #include "window/Painter.h"
 #include "window/TForm1.h"
 
@@ -73,7 +74,7 @@ bool playManColumn(std::int32_t column, const GameWatch& watch) {
     if (watch.overtaken()) {
         return false;
     }
-    Board[row * boardColumns + column] = manCell;
+    Board[cellIndex(row, column)] = manCell;
     blinkDisc(row, column, kManBlinks);
     if (watch.overtaken()) {
         return false;
@@ -109,7 +110,7 @@ void playComputerColumn(const GameWatch& watch) {
     if (row == noRow) {
         return;
     }
-    Board[row * boardColumns + column] = computerCell;
+    Board[cellIndex(row, column)] = computerCell;
     blinkDisc(row, column, kComputerBlinks);
     if (watch.overtaken()) {
         return;
@@ -127,14 +128,11 @@ void playComputerColumn(const GameWatch& watch) {
     setColumnButtonsEnabled(true);
 }
 
-void changeColours(TColor man, TColor computer) {
+void changeColours(TColor man) {
     if (GameOptions.manColor == man) {
         return;
     }
-    GameOptions.manColor = man;
-    GameOptions.computerColor = computer;
-    Form1->Uomorosso1->SetChecked(man == clRed);
-    Form1->Uomogiallo1->SetChecked(man != clRed);
+    applyManColour(man);
     Form1->nuovoGioco(Form1);
 }
 
@@ -230,10 +228,10 @@ void TForm1::BitBtn7Click(TObject*) {
 }
 
 void TForm1::Uomorosso1Click(TObject*) {
-    changeColours(clRed, clYellow);
+    changeColours(clRed);
 }
 void TForm1::Uomogiallo1Click(TObject*) {
-    changeColours(clYellow, clRed);
+    changeColours(clYellow);
 }
 
 } // namespace Unit1
