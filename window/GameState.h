@@ -24,6 +24,8 @@ struct TGameOptions {
     bool bigBoard = false;
     TColor manColor = clRed;
     TColor computerColor = clYellow;
+
+    bool operator==(const TGameOptions&) const = default;
 };
 
 struct TGameState {
@@ -36,6 +38,8 @@ struct TGameState {
     // Repaints of a new game still running (they can nest through their pumps). While one
     // runs, no turn of the man's may start.
     std::int32_t newGameRepaints = 0;
+
+    bool operator==(const TGameState&) const = default;
 };
 
 extern ::Board Board;

@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 
+#include "StatePrinters.h"
 #include "about/Unit2.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
@@ -26,6 +27,19 @@ std::string dwordLine(std::string_view name, std::int32_t value) {
     line << '"' << name << "\"=dword:" << std::hex << std::setw(8) << std::setfill('0')
          << static_cast<std::uint32_t>(value) << '\n';
     return line.str();
+}
+
+// The options a start with these stored choices holds, every other field at its default.
+Unit1::TGameOptions optionsShowing(const ShownOptions& shown) {
+    Unit1::TGameOptions options;
+    options.searchDepth = shown.level;
+    options.markLastMove = shown.markLastMove;
+    options.showVictoryLine = shown.victoryLine;
+    options.manIsRed = shown.manRed;
+    options.bigBoard = shown.bigBoard;
+    options.manColor = shown.manRed ? clRed : clYellow;
+    options.computerColor = shown.manRed ? clYellow : clRed;
+    return options;
 }
 
 } // namespace
@@ -65,29 +79,18 @@ void SettingsTest::closeMainWindow(CloseWay way) {
 }
 
 void SettingsTest::expectWindowShows(const ShownOptions& expected) {
-    EXPECT_EQ(GameOptions.searchDepth, expected.level);
+    EXPECT_EQ(GameOptions, optionsShowing(expected));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Facile1), markOf(expected.level == 2));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Mediomicatanto1), markOf(expected.level == 4));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Difficilemolto1), markOf(expected.level == 6));
-
-    EXPECT_EQ(GameOptions.markLastMove, expected.markLastMove);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Evidenziaultimamossa1), markOf(expected.markLastMove));
-    EXPECT_EQ(GameOptions.showVictoryLine, expected.victoryLine);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Lineavittoria1), markOf(expected.victoryLine));
-
-    EXPECT_EQ(GameOptions.manColor, expected.manRed ? clRed : clYellow);
-    EXPECT_EQ(GameOptions.computerColor, expected.manRed ? clYellow : clRed);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Uomorosso1), markOf(expected.manRed));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Uomogiallo1), markOf(!expected.manRed));
-
-    EXPECT_EQ(GameOptions.bigBoard, expected.bigBoard);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Bigboard1), markOf(expected.bigBoard));
     EXPECT_EQ(TestSupport::ClientSize(*Form1), expected.bigBoard ? kBigClient : kNormalClient);
-
-    EXPECT_FALSE(GameOptions.computerBegins);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziauomo1), Mark::checkMark);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziacomputer1), Mark::none);
-    EXPECT_FALSE(GameOptions.debugMode);
 }
 
 std::string valueLines(const StoredValues& values) {
