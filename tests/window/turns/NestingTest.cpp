@@ -11,14 +11,15 @@ using Unit1::Form1;
 using Unit1::GameOptions;
 using Unit1::GameState;
 
-// Commands dispatched inside a chosen message pump of a turn or of a new game's set-up. The
-// pumps of the man's turn in column 3 that the computer answers, counted from 1:
-//   1 the buttons disabled (step 2), 2-11 the man's blink, 12 the buttons disabled again,
-//   13 just before the search, 14-33 the computer's blink, 34 the buttons enabled again.
+// Commands dispatched inside a chosen message pump of a turn or of a new game's set-up. Each
+// command's row says what it does in each phase of the turn it lands in, as the controls show
+// that phase; the pumps are only the places where it is posted.
 namespace {
 
-constexpr int beforeTheSearch = 13;
-constexpr int buttonsEnabledAgain = 34;
+// The man's turn in column 3 that the computer answers pumps this often, and a new game in
+// which the computer begins this often (EveryPumpOfATurnShowsItsPhase pins both down).
+constexpr int pumpsOfATurn = 34;
+constexpr int pumpsOfANewGame = 26;
 
 enum class Command { newGame, otherColour, columnPress, bigBoard, easyLevel, markOff, quit };
 
@@ -41,19 +42,75 @@ const CommandEntry& entryOf(Command command) {
     return entries[static_cast<int>(command)];
 }
 
-void post(Command command) {
-    entryOf(command).post();
-}
-
 const char* commandName(Command command) {
     return entryOf(command).name;
 }
 
-// Posts the command at the start of pump `at`, counting the pumps from the next one.
-void postAtPump(Command command, int at) {
-    TestSupport::SetPumpObserver([command, at, pumps = 0]() mutable {
+// The phases of a turn and of a new game's set-up, as the controls tell them apart.
+enum class TurnPhase {
+    repainting,      // a new game clears the board; the buttons are as the old game left them
+    buttonsDisabled, // the man's disc is placed, or a new game hands the first move over
+    searching,       // the computer searches: the hourglass, the guarded items disabled
+    computerPlacing, // the computer's disc is placed
+    manToMove,       // the buttons are enabled again
+};
+
+const char* phaseName(TurnPhase phase) {
+    static const char* const names[] = {"Repainting", "ButtonsDisabled", "Searching",
+                                        "ComputerPlacing", "ManToMove"};
+    return names[static_cast<int>(phase)];
+}
+
+struct Phase {
+    bool buttonsEnabled;
+    bool guardedEnabled;
+    TCursor cursor;
+    bool operator==(const Phase&) const = default;
+};
+
+void PrintTo(const Phase& phase, std::ostream* out) {
+    *out << "buttons " << phase.buttonsEnabled << ", guarded items " << phase.guardedEnabled
+         << ", cursor " << phase.cursor;
+}
+
+constexpr Phase buttonsDisabledControls{false, true, crDefault};
+constexpr Phase searchingControls{false, false, crHourGlass};
+constexpr Phase computerPlacingControls{false, false, crDefault};
+constexpr Phase manToMoveControls{true, true, crDefault};
+
+Phase shownControls() {
+    return {Form1->BitBtn1->Enabled(), Form1->Nuovapartita1->Enabled(),
+            TestSupport::OverrideCursor()};
+}
+
+// The phase the window is in now; a mix of controls that belongs to no phase fails the test.
+TurnPhase shownPhase() {
+    if (GameState.newGameRepaints > 0) {
+        return TurnPhase::repainting;
+    }
+    const Phase controls = shownControls();
+    if (controls == buttonsDisabledControls) {
+        return TurnPhase::buttonsDisabled;
+    }
+    if (controls == searchingControls) {
+        return TurnPhase::searching;
+    }
+    if (controls == computerPlacingControls) {
+        return TurnPhase::computerPlacing;
+    }
+    EXPECT_EQ(controls, manToMoveControls) << "controls of no phase";
+    return TurnPhase::manToMove;
+}
+
+// Posts the command at the start of pump `at`, counting the pumps from the next one, and
+// records the phase it lands in.
+void postAtPump(Command command, int at, TurnPhase* landedIn = nullptr) {
+    TestSupport::SetPumpObserver([command, at, landedIn, pumps = 0]() mutable {
         if (++pumps == at + 1) {
-            post(command);
+            if (landedIn) {
+                *landedIn = shownPhase();
+            }
+            entryOf(command).post();
         }
     });
 }
@@ -77,7 +134,7 @@ void expectDiscsRestOnOneAnother() {
     for (std::int32_t column = 0; column < boardColumns; ++column) {
         bool above = false;
         for (std::int32_t row = boardRows - 1; row >= 0; --row) {
-            const bool empty = Unit1::Board[row * boardColumns + column] == emptyCell;
+            const bool empty = Unit1::Board[cellIndex(row, column)] == emptyCell;
             EXPECT_FALSE(above && !empty) << "a floating disc in column " << column;
             above = above || empty;
         }
@@ -96,7 +153,7 @@ TColor shownDisc(std::int32_t row, std::int32_t column) {
 void expectPictureShowsTheBoard() {
     for (std::int32_t row = 0; row < boardRows; ++row) {
         for (std::int32_t column = 0; column < boardColumns; ++column) {
-            const Cell cell = Unit1::Board[row * boardColumns + column];
+            const Cell cell = Unit1::Board[cellIndex(row, column)];
             const TColor expected = cell == emptyCell ? clWhite
                                     : cell == manCell ? GameOptions.manColor
                                                       : GameOptions.computerColor;
@@ -123,7 +180,7 @@ void expectOneGameInOnePhase() {
         EXPECT_EQ(GameState.lastMoveColumn, -1);
     } else {
         ASSERT_GE(GameState.lastMoveRow, 0);
-        EXPECT_EQ(Unit1::Board[GameState.lastMoveRow * boardColumns + GameState.lastMoveColumn],
+        EXPECT_EQ(Unit1::Board[cellIndex(GameState.lastMoveRow, GameState.lastMoveColumn)],
                   computerCell);
     }
     const int turns = GameOptions.computerBegins ? discs.computer - 1 : discs.computer;
@@ -133,154 +190,209 @@ void expectOneGameInOnePhase() {
 const ::ScoreVector easyScores{-10, -10, -10, -10, -10, -10, -10};
 const ::ScoreVector middleScores{-100, -30, -30, -100, -30, -30, -100};
 
-struct TurnCase {
+bool guardedItemsEnabledIn(TurnPhase phase) {
+    return phase != TurnPhase::searching && phase != TurnPhase::computerPlacing;
+}
+
+bool searchStillToRun(TurnPhase phase) {
+    return phase < TurnPhase::computerPlacing;
+}
+
+// What a command posted into a pump leaves, given the phase it landed in.
+struct CommandRow {
     Command command;
-    int pump;
-    std::function<void()> expectations;
+    std::function<void(TurnPhase)> expectations;
 };
 
-void expectNewGame() {
-    EXPECT_EQ(discsOnBoard(), Discs{});
-}
-void expectTurnGoesOn() {
-    EXPECT_EQ(discsOnBoard(), (Discs{1, 1}));
+struct NestedCase {
+    CommandRow row;
+    int pump;
+};
+
+void PrintTo(const NestedCase& c, std::ostream* out) {
+    *out << commandName(c.row.command) << " at pump " << c.pump;
 }
 
-std::vector<TurnCase> turnCases() {
-    std::vector<TurnCase> cases;
-    for (int pump = 1; pump <= buttonsEnabledAgain; ++pump) {
-        const bool guardedEnabled = pump < beforeTheSearch || pump == buttonsEnabledAgain;
-        const bool buttonsEnabled = pump == buttonsEnabledAgain;
-        cases.push_back(
-            {Command::newGame, pump, guardedEnabled ? expectNewGame : expectTurnGoesOn});
-        cases.push_back({Command::otherColour, pump, [guardedEnabled] {
-                             guardedEnabled ? expectNewGame() : expectTurnGoesOn();
-                             EXPECT_EQ(GameOptions.manColor, guardedEnabled ? clYellow : clRed);
-                         }});
-        cases.push_back(
-            {Command::columnPress, pump, [buttonsEnabled] {
-                 EXPECT_EQ(discsOnBoard(), (buttonsEnabled ? Discs{2, 2} : Discs{1, 1}));
-             }});
-        cases.push_back({Command::bigBoard, pump, [] {
-                             expectTurnGoesOn();
-                             EXPECT_EQ(Form1->Image1->Width(), 560);
-                         }});
-        cases.push_back({Command::easyLevel, pump, [pump] {
-                             expectTurnGoesOn();
-                             EXPECT_EQ(Unit1::ScoreVector,
-                                       pump <= beforeTheSearch ? easyScores : middleScores);
-                         }});
-        cases.push_back(
-            {Command::markOff, pump, [pump] {
-                 expectTurnGoesOn();
-                 const bool marked = pump == buttonsEnabledAgain;
-                 EXPECT_EQ(TurnTest::showsMark(GameState.lastMoveRow, GameState.lastMoveColumn),
-                           marked);
-             }});
-        cases.push_back({Command::quit, pump, [] {
-                             expectTurnGoesOn();
-                             EXPECT_FALSE(TestSupport::IsShowing(*Form1));
-                         }});
+std::vector<NestedCase> everyPump(const std::vector<CommandRow>& rows, int pumps) {
+    std::vector<NestedCase> cases;
+    for (int pump = 1; pump <= pumps; ++pump) {
+        for (const CommandRow& row : rows) {
+            cases.push_back({row, pump});
+        }
     }
     return cases;
 }
 
-void PrintTo(const TurnCase& c, std::ostream* out) {
-    *out << commandName(c.command) << " at pump " << c.pump;
+std::string caseName(const testing::TestParamInfo<NestedCase>& info) {
+    return std::string(commandName(info.param.row.command)) + "AtPump" +
+           std::to_string(info.param.pump);
 }
 
-struct Phase {
-    bool buttonsEnabled;
-    bool guardedEnabled;
-    TCursor cursor;
-    bool operator==(const Phase&) const = default;
+void expectNewGame() {
+    EXPECT_EQ(discsOnBoard(), (GameOptions.computerBegins ? Discs{0, 1} : Discs{}));
+}
+
+// The man's disc in column 3 and the computer's answer.
+constexpr Discs turnDiscs{1, 1};
+
+void expectTurnGoesOn() {
+    EXPECT_EQ(discsOnBoard(), turnDiscs);
+}
+
+std::vector<CommandRow> turnRows() {
+    return {
+        {Command::newGame,
+         [](TurnPhase phase) {
+             guardedItemsEnabledIn(phase) ? expectNewGame() : expectTurnGoesOn();
+         }},
+        {Command::otherColour,
+         [](TurnPhase phase) {
+             guardedItemsEnabledIn(phase) ? expectNewGame() : expectTurnGoesOn();
+             EXPECT_EQ(GameOptions.manColor, guardedItemsEnabledIn(phase) ? clYellow : clRed);
+         }},
+        {Command::columnPress,
+         [](TurnPhase phase) {
+             EXPECT_EQ(discsOnBoard(), (phase == TurnPhase::manToMove ? Discs{2, 2} : turnDiscs));
+         }},
+        {Command::bigBoard,
+         [](TurnPhase) {
+             expectTurnGoesOn();
+             EXPECT_EQ(Form1->Image1->Width(), 560);
+         }},
+        {Command::easyLevel,
+         [](TurnPhase phase) {
+             expectTurnGoesOn();
+             EXPECT_EQ(Unit1::ScoreVector, searchStillToRun(phase) ? easyScores : middleScores);
+         }},
+        {Command::markOff,
+         [](TurnPhase phase) {
+             expectTurnGoesOn();
+             const bool marked = phase == TurnPhase::manToMove;
+             EXPECT_EQ(TurnTest::showsMark(GameState.lastMoveRow, GameState.lastMoveColumn),
+                       marked);
+         }},
+        {Command::quit,
+         [](TurnPhase) {
+             expectTurnGoesOn();
+             EXPECT_FALSE(TestSupport::IsShowing(*Form1));
+         }},
+    };
+}
+
+// A new game in which the computer begins, started while a game is in progress: its first
+// disc, and the man's disc and the answer of a turn run nested once the buttons are enabled.
+std::vector<CommandRow> newGameRows() {
+    return {
+        {Command::newGame, [](TurnPhase) { expectNewGame(); }},
+        {Command::otherColour,
+         [](TurnPhase phase) {
+             expectNewGame();
+             EXPECT_EQ(GameOptions.manColor, guardedItemsEnabledIn(phase) ? clYellow : clRed);
+         }},
+        {Command::columnPress,
+         [](TurnPhase phase) {
+             EXPECT_EQ(discsOnBoard(), (phase == TurnPhase::manToMove ? Discs{1, 2} : Discs{0, 1}));
+         }},
+    };
+}
+
+// How many pumps in a row show each phase.
+struct PhaseRun {
+    TurnPhase phase;
+    int pumps;
 };
 
-void PrintTo(const Phase& phase, std::ostream* out) {
-    *out << "buttons " << phase.buttonsEnabled << ", guarded items " << phase.guardedEnabled
-         << ", cursor " << phase.cursor;
+void PrintTo(TurnPhase phase, std::ostream* out) {
+    *out << phaseName(phase);
 }
 
-Phase shownPhase() {
-    return {Form1->BitBtn1->Enabled(), Form1->Nuovapartita1->Enabled(),
-            TestSupport::OverrideCursor()};
+std::vector<TurnPhase> phasesOf(std::initializer_list<PhaseRun> runs) {
+    std::vector<TurnPhase> phases;
+    for (const PhaseRun& run : runs) {
+        phases.insert(phases.end(), run.pumps, run.phase);
+    }
+    return phases;
 }
 
-} // namespace
-
-TEST_F(TurnTest, EveryPumpOfATurnShowsItsPhase) {
-    std::vector<Phase> phases;
+// The phase at every pump that `act` runs, the one that dispatches its command first.
+std::vector<TurnPhase> phasesWhile(const std::function<void()>& act) {
+    std::vector<TurnPhase> phases;
     TestSupport::SetPumpObserver([&phases] { phases.push_back(shownPhase()); });
-    press(3);
+    act();
     TestSupport::SetPumpObserver({});
-    ASSERT_EQ(phases.size(), buttonsEnabledAgain + 1u);
-    constexpr Phase manPlaced{false, true, crDefault};
-    constexpr Phase searching{false, false, crHourGlass};
-    constexpr Phase computerPlaced{false, false, crDefault};
-    constexpr Phase manToMove{true, true, crDefault};
-    EXPECT_EQ(phases[0], manToMove) << "the pump that dispatches the press";
-    for (int pump = 1; pump <= buttonsEnabledAgain; ++pump) {
-        SCOPED_TRACE("pump " + std::to_string(pump));
-        const Phase expected = pump < beforeTheSearch       ? manPlaced
-                               : pump == beforeTheSearch    ? searching
-                               : pump < buttonsEnabledAgain ? computerPlaced
-                                                            : manToMove;
-        EXPECT_EQ(phases[pump], expected);
-    }
-    EXPECT_TRUE(Form1->Panel1->Visible());
+    return phases;
 }
 
-class NestedInATurnTest : public TurnTest, public testing::WithParamInterface<TurnCase> {};
-
-TEST_P(NestedInATurnTest, LeavesOneGameInOnePhase) {
-    const TurnCase& c = GetParam();
-    postAtPump(c.command, c.pump);
-    press(3);
-    TestSupport::SetPumpObserver({});
-    Application->ProcessMessages();
-    c.expectations();
-    if (c.command != Command::quit) {
-        expectOneGameInOnePhase();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Pumps, NestedInATurnTest, testing::ValuesIn(turnCases()),
-                         [](const testing::TestParamInfo<TurnCase>& info) {
-                             return std::string(commandName(info.param.command)) + "AtPump" +
-                                    std::to_string(info.param.pump);
-                         });
-
-// A new game in which the computer begins: 1 the repaint, 2 the buttons disabled before its
-// move, then the pumps of its move, and last the buttons enabled.
-class NestedInANewGameTest : public TurnTest, public testing::WithParamInterface<int> {
+class NestedInANewGameTest : public TurnTest, public testing::WithParamInterface<NestedCase> {
 protected:
     NestedInANewGameTest() { Form1->Iniziacomputer1Click(Form1); }
 
     static void startNewGame() {
         TestSupport::PostKey("F2");
         Application->ProcessMessages();
-        TestSupport::SetPumpObserver({});
-        Application->ProcessMessages();
     }
 };
 
-TEST_P(NestedInANewGameTest, ASecondNewGameLetsTheComputerMoveOnce) {
-    postAtPump(Command::newGame, GetParam());
-    startNewGame();
-    EXPECT_EQ(discsOnBoard(), (Discs{0, 1}));
-    expectOneGameInOnePhase();
+} // namespace
+
+TEST_F(TurnTest, EveryPumpOfATurnShowsItsPhase) {
+    const std::vector<TurnPhase> phases = phasesWhile([] { press(3); });
+    EXPECT_EQ(phases, phasesOf({{TurnPhase::manToMove, 1},
+                                {TurnPhase::buttonsDisabled, 12},
+                                {TurnPhase::searching, 1},
+                                {TurnPhase::computerPlacing, 20},
+                                {TurnPhase::manToMove, 1}}));
+    EXPECT_EQ(phases.size(), pumpsOfATurn + 1u);
+    EXPECT_TRUE(Form1->Panel1->Visible());
 }
 
-TEST_P(NestedInANewGameTest, AColumnPressNeverLetsTheManMoveFirst) {
+TEST_F(NestedInANewGameTest, EveryPumpOfANewGameShowsItsPhase) {
     press(2);
-    ASSERT_EQ(discsOnBoard(), (Discs{1, 1}));
-    postAtPump(Command::columnPress, GetParam());
+    const std::vector<TurnPhase> phases = phasesWhile(startNewGame);
+    EXPECT_EQ(phases, phasesOf({{TurnPhase::manToMove, 1},
+                                {TurnPhase::repainting, 1},
+                                {TurnPhase::buttonsDisabled, 2},
+                                {TurnPhase::searching, 1},
+                                {TurnPhase::computerPlacing, 20},
+                                {TurnPhase::manToMove, 2}}));
+    EXPECT_EQ(phases.size(), pumpsOfANewGame + 1u);
+}
+
+class NestedInATurnTest : public TurnTest, public testing::WithParamInterface<NestedCase> {};
+
+TEST_P(NestedInATurnTest, LeavesOneGameInOnePhase) {
+    const NestedCase& c = GetParam();
+    TurnPhase landedIn{};
+    postAtPump(c.row.command, c.pump, &landedIn);
+    press(3);
+    TestSupport::SetPumpObserver({});
+    Application->ProcessMessages();
+    SCOPED_TRACE(std::string("landed in ") + phaseName(landedIn));
+    c.row.expectations(landedIn);
+    if (c.row.command != Command::quit) {
+        expectOneGameInOnePhase();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pumps, NestedInATurnTest,
+                         testing::ValuesIn(everyPump(turnRows(), pumpsOfATurn)), caseName);
+
+TEST_P(NestedInANewGameTest, LeavesOneGameInOnePhase) {
+    const NestedCase& c = GetParam();
+    press(2);
+    ASSERT_EQ(discsOnBoard(), turnDiscs);
+    TurnPhase landedIn{};
+    postAtPump(c.row.command, c.pump, &landedIn);
     startNewGame();
-    EXPECT_EQ(discsOnBoard().computer - discsOnBoard().man, 1);
+    TestSupport::SetPumpObserver({});
+    Application->ProcessMessages();
+    SCOPED_TRACE(std::string("landed in ") + phaseName(landedIn));
+    c.row.expectations(landedIn);
     expectOneGameInOnePhase();
 }
 
-INSTANTIATE_TEST_SUITE_P(Pumps, NestedInANewGameTest, testing::Values(1, 2, 3, 4, 10, 25, 26));
+INSTANTIATE_TEST_SUITE_P(Pumps, NestedInANewGameTest,
+                         testing::ValuesIn(everyPump(newGameRows(), pumpsOfANewGame)), caseName);
 
 TEST_F(TurnTest, AColumnPressDuringTheBigBoardRepaintPlaysATurn) {
     postAtPump(Command::columnPress, 1);
