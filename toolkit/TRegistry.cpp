@@ -57,6 +57,9 @@ struct TRegistry::OpenedKey {
     RegistryFile file;
     std::string path;
     RegistryDocument document;
+    // While UpdateKey runs: the document read under the lock, which reads and writes then use.
+    RegistryDocument* updating = nullptr;
+    bool updated = false;
 };
 
 TRegistry::TRegistry() = default;
@@ -84,12 +87,14 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
-    return openKey_ && openKey_->document.findValue(openKey_->path, name) != nullptr;
+    const RegistryDocument* document = currentDocument();
+    return document && document->findValue(openKey_->path, name) != nullptr;
 }
 
 std::int32_t TRegistry::ReadInteger(const std::string& name) const {
+    const RegistryDocument* document = currentDocument();
     const registry::RegistryValue* value =
-        openKey_ ? openKey_->document.findValue(openKey_->path, name) : nullptr;
+        document ? document->findValue(openKey_->path, name) : nullptr;
     if (value == nullptr || value->data.size() > kIntegerBytes) {
         throw registryError(kFailedToGet, name);
     }
@@ -108,9 +113,16 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
         throw registryError(kFailedToSet, name);
     }
     const std::string& path = openKey_->path;
+    const registry::RegistryValue stored =
+        registry::dwordValue(name, static_cast<std::uint32_t>(value));
+    if (openKey_->updating) {
+        openKey_->updating->setValue(path, stored);
+        openKey_->updated = true;
+        return;
+    }
     try {
         openKey_->document = openKey_->file.commit([&](RegistryDocument& document) {
-            document.setValue(path, registry::dwordValue(name, static_cast<std::uint32_t>(value)));
+            document.setValue(path, stored);
             return true;
         });
     } catch (const std::exception&) {
@@ -120,6 +132,47 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
 
 void TRegistry::WriteBool(const std::string& name, bool value) {
     WriteInteger(name, value ? 1 : 0);
+}
+
+void TRegistry::UpdateKey(const std::function<void()>& change) {
+    if (!openKey_) {
+        change();
+        return;
+    }
+    // Points the key's reads and writes at the document read under the lock while it lives.
+    class UpdateScope {
+    public:
+        UpdateScope(OpenedKey& key, RegistryDocument& document) : key_(key) {
+            key_.updating = &document;
+            key_.updated = false;
+        }
+        ~UpdateScope() { key_.updating = nullptr; }
+        UpdateScope(const UpdateScope&) = delete;
+        UpdateScope& operator=(const UpdateScope&) = delete;
+
+    private:
+        OpenedKey& key_;
+    };
+
+    OpenedKey& key = *openKey_;
+    try {
+        key.document = key.file.commit([&key, &change](RegistryDocument& document) {
+            const UpdateScope scope(key, document);
+            change();
+            return key.updated;
+        });
+    } catch (const ERegistryException&) {
+        throw;
+    } catch (const std::exception&) {
+        throw registryError(kFailedToSet, key.path);
+    }
+}
+
+const RegistryDocument* TRegistry::currentDocument() const {
+    if (!openKey_) {
+        return nullptr;
+    }
+    return openKey_->updating ? openKey_->updating : &openKey_->document;
 }
 
 std::string TRegistry::absoluteKeyPath(const std::string& key) const {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+namespace registry {
+class RegistryDocument;
+}
 
 // The current user's registry (HKEY_CURRENT_USER), kept in a per-user file. One key at a time is
 // open; reads come from the key as it was when opened or last written, and every write is stored
@@ -36,10 +41,19 @@ public:
     void WriteInteger(const std::string& name, std::int32_t value);
     void WriteBool(const std::string& name, bool value);
 
+    // Runs `change` with the file locked and the open key read afresh from it, so that no other
+    // copy of the program can store a value between what `change` reads and what it writes; its
+    // writes are stored together, in one replacement, when it returns. When `change` throws,
+    // none of them is stored and its error goes on. Raises "Failed to set data for '<key>'"
+    // when the file cannot be locked or stored. With no key open, `change` runs as it would
+    // outside, its reads and writes failing as they do then.
+    void UpdateKey(const std::function<void()>& change);
+
 private:
     struct OpenedKey;
 
     std::string absoluteKeyPath(const std::string& key) const;
+    const registry::RegistryDocument* currentDocument() const;
 
     std::unique_ptr<OpenedKey> openKey_;
 };
