@@ -7,6 +7,9 @@ APP_DIR   := $(BUILD)/app
 TEST_DIR  := $(BUILD)/test
 BENCH_DIR := $(BUILD)/bench
 
+# CMake's progress and warnings, without a line for every folder its makefiles enter.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all app run test bench measure screenshot install package format clean
 
 all: app

@@ -4,6 +4,7 @@
 #include "toolkit/qt/ErrorBox.h"
 #include "toolkit/qt/KeyRouter.h"
 #include "toolkit/qt/MainLoop.h"
+#include "toolkit/qt/WindowSystemStart.h"
 
 #include <QApplication>
 #include <ranges>
@@ -12,17 +13,13 @@ namespace {
 
 TApplication application;
 
-// Qt keeps references to the arguments for the application's life; the program takes no
-// command line, so Qt sees none either.
-int argumentCount = 1;
-char programName[] = "vantel";
-char* arguments[] = {programName, nullptr};
-
 } // namespace
 
 TApplication* Application = &application;
 
 struct TApplication::State {
+    // Qt keeps a reference to the count for the application's life.
+    int argumentCount = 0;
     std::unique_ptr<QApplication> qt;
     toolkit::qt::KeyRouter keyRouter;
     std::string title;
@@ -35,11 +32,12 @@ TApplication::~TApplication() {
     shutdown();
 }
 
-void TApplication::Initialize() {
+void TApplication::Initialize(int argc, char** argv) {
     if (QCoreApplication::instance()) {
         return;
     }
-    state_->qt = std::make_unique<QApplication>(argumentCount, arguments);
+    state_->argumentCount = argc;
+    state_->qt = toolkit::qt::openWindowSystem(state_->argumentCount, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     state_->qt->installEventFilter(&state_->keyRouter);
     toolkit::qt::mainLoop::reset();

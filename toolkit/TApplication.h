@@ -16,7 +16,10 @@ public:
     TApplication();
     ~TApplication();
 
-    void Initialize();
+    // Starts the window system with the program's command line, from which it takes its own
+    // options; argv must outlive the application. When no graphical display can be opened, one
+    // line on standard error says so and the program ends with a failure status.
+    void Initialize(int argc, char** argv);
     std::string Title() const;
     void SetTitle(const std::string& title);
 

@@ -165,7 +165,10 @@ Image imageOf(const QImage& source) {
 } // namespace
 
 void Start() {
-    Application->Initialize();
+    // Qt keeps the arguments for the application's life; the tests give it none.
+    static char programName[] = "vantel-tests";
+    static char* arguments[] = {programName, nullptr};
+    Application->Initialize(1, arguments);
     toolkit::qt::errorBox::setRecorder([](const std::string& title, const std::string& message) {
         recordedBoxes().push_back({title, message});
     });

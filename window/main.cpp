@@ -1,13 +1,20 @@
 #include "toolkit/TApplication.h"
+#include "window/CommandLine.h"
 #include "window/Program.h"
 
 #include <cstdlib>
+#include <span>
 
-// Takes no command line. An error that escapes the start-up is shown and ends the program with
-// a failure status.
-int main() {
+// The program's own options are answered first, without the window system; the rest of the
+// command line goes to it. An error that escapes the start-up is shown and ends the program
+// with a failure status.
+int main(int argc, char* argv[]) {
+    const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
+    if (const auto status = Unit1::answerCommandLine(arguments)) {
+        return *status;
+    }
     try {
-        Application->Initialize();
+        Application->Initialize(argc, argv);
         Unit1::createProgramForms();
         Application->Run();
     } catch (const Exception& error) {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One whole run of a program: its arguments after the name, changes to the test's own
+// environment (a variable mapped to nothing is removed), and what it printed and returned.
+struct ProgramRun {
+    int status = -1; // -1 when the program did not exit normally
+    std::string output;
+    std::string errors;
+};
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::map<std::string, std::optional<std::string>>& environment);
