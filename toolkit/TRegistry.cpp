@@ -35,20 +35,44 @@ bool needsCommit(const RegistryFile::Snapshot& snapshot, const std::string& path
            (canCreate && snapshot.state != State::Unreadable && !snapshot.document.hasKey(path));
 }
 
-std::optional<RegistryDocument> documentHoldingKey(const RegistryFile& file,
-                                                   const std::string& path, bool canCreate) {
+// The file as opening found it, and what the user is to be told about it.
+struct Opened {
+    std::optional<RegistryDocument> document;
+    std::optional<TRegistryFileTrouble> trouble;
+};
+
+const TRegistryFileTrouble kLeftAlone{};
+
+Opened committedKey(const RegistryFile& file, State found, const std::string& path,
+                    bool canCreate) {
+    try {
+        RegistryFile::Committed committed =
+            file.commit(file.lock(), [&path, canCreate](RegistryDocument& document) {
+                return canCreate && document.createKey(path);
+            });
+        Opened opened{std::move(committed.document), std::nullopt};
+        if (committed.backup) {
+            opened.trouble = TRegistryFileTrouble{committed.backup->filename().string()};
+        }
+        return opened;
+    } catch (const std::exception&) {
+        return {std::nullopt,
+                found == State::Unparseable ? std::optional(kLeftAlone) : std::nullopt};
+    }
+}
+
+Opened openedKey(const RegistryFile& file, const std::string& path, bool canCreate) {
     RegistryFile::Snapshot snapshot = file.read();
     if (needsCommit(snapshot, path, canCreate)) {
-        snapshot.document = file.commit([&path, canCreate](RegistryDocument& document) {
-            return canCreate && document.createKey(path);
-        });
-    } else if (snapshot.state != State::Parsed) {
-        return std::nullopt;
+        return committedKey(file, snapshot.state, path, canCreate);
     }
-    if (!snapshot.document.hasKey(path)) {
-        return std::nullopt;
+    if (snapshot.state == State::Unreadable) {
+        return {std::nullopt, kLeftAlone};
     }
-    return std::move(snapshot.document);
+    if (snapshot.state != State::Parsed) {
+        return {};
+    }
+    return {std::move(snapshot.document), std::nullopt};
 }
 
 } // namespace
@@ -60,6 +84,8 @@ struct TRegistry::OpenedKey {
     // While UpdateKey runs: the document read under the lock, which reads and writes then use.
     RegistryDocument* updating = nullptr;
     bool updated = false;
+    // Held from the first write until the key closes.
+    std::optional<registry::FileLock> lock;
 };
 
 TRegistry::TRegistry() = default;
@@ -69,21 +95,19 @@ TRegistry::~TRegistry() = default;
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     const std::string path = absoluteKeyPath(key);
     openKey_.reset();
+    fileTrouble_.reset();
     const auto fileName = registry::registryFilePath();
     if (!fileName || !RegistryDocument::isValidKeyPath(path)) {
         return false;
     }
     RegistryFile file(*fileName);
-    try {
-        auto document = documentHoldingKey(file, path, canCreate);
-        if (!document) {
-            return false;
-        }
-        openKey_ = std::make_unique<OpenedKey>(std::move(file), path, std::move(*document));
-        return true;
-    } catch (const std::exception&) {
+    Opened opened = openedKey(file, path, canCreate);
+    fileTrouble_ = std::move(opened.trouble);
+    if (!opened.document || !opened.document->hasKey(path)) {
         return false;
     }
+    openKey_ = std::make_unique<OpenedKey>(std::move(file), path, std::move(*opened.document));
+    return true;
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
@@ -121,10 +145,14 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
         return;
     }
     try {
-        openKey_->document = openKey_->file.commit([&](RegistryDocument& document) {
-            document.setValue(path, stored);
-            return true;
-        });
+        holdLock();
+        openKey_->document = openKey_->file
+                                 .commit(*openKey_->lock,
+                                         [&](RegistryDocument& document) {
+                                             document.setValue(path, stored);
+                                             return true;
+                                         })
+                                 .document;
     } catch (const std::exception&) {
         throw registryError(kFailedToSet, name);
     }
@@ -156,11 +184,15 @@ void TRegistry::UpdateKey(const std::function<void()>& change) {
 
     OpenedKey& key = *openKey_;
     try {
-        key.document = key.file.commit([&key, &change](RegistryDocument& document) {
-            const UpdateScope scope(key, document);
-            change();
-            return key.updated;
-        });
+        holdLock();
+        key.document = key.file
+                           .commit(*key.lock,
+                                   [&key, &change](RegistryDocument& document) {
+                                       const UpdateScope scope(key, document);
+                                       change();
+                                       return key.updated;
+                                   })
+                           .document;
     } catch (const ERegistryException&) {
         throw;
     } catch (const std::exception&) {
@@ -183,4 +215,10 @@ std::string TRegistry::absoluteKeyPath(const std::string& key) const {
         return key;
     }
     return openKey_->path + RegistryDocument::kPathSeparator + key;
+}
+
+void TRegistry::holdLock() {
+    if (!openKey_->lock) {
+        openKey_->lock = openKey_->file.lock();
+    }
 }

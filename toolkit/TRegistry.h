@@ -3,16 +3,27 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace registry {
 class RegistryDocument;
 }
 
+// What opening a key found wrong with the settings file, so that the program can tell the user.
+struct TRegistryFileTrouble {
+    // The name (without its folder) that the damaged file was kept under beside it; empty when
+    // the file could not be used and was left as it is.
+    std::string keptAs;
+    bool operator==(const TRegistryFileTrouble&) const = default;
+};
+
 // The current user's registry (HKEY_CURRENT_USER), kept in a per-user file. One key at a time is
 // open; reads come from the key as it was when opened or last written, and every write is stored
-// on disk at once, atomically, keeping whatever else the file holds. Key and value names compare
-// without regard to case. Failures to read or store a value raise ERegistryException.
+// on disk at once, atomically, keeping whatever else the file holds. From the first write until
+// the key closes the object holds the file's lock, so that the writes of one object land together
+// and no other copy's write lands between them. Key and value names compare without regard to
+// case. Failures to read or store a value raise ERegistryException.
 class TRegistry {
 public:
     TRegistry();
@@ -25,6 +36,8 @@ public:
     // key. With canCreate a missing key is created and stored at once. False, and no key open,
     // on failure: among others when the file exists but cannot be read.
     bool OpenKey(const std::string& key, bool canCreate);
+    // Set by OpenKey when the settings file was there but could not be used as it was.
+    const std::optional<TRegistryFileTrouble>& FileTrouble() const { return fileTrouble_; }
 
     // True for a value of any type and size; false for every name when no key is open.
     bool ValueExists(const std::string& name) const;
@@ -54,6 +67,8 @@ private:
 
     std::string absoluteKeyPath(const std::string& key) const;
     const registry::RegistryDocument* currentDocument() const;
+    void holdLock();
 
     std::unique_ptr<OpenedKey> openKey_;
+    std::optional<TRegistryFileTrouble> fileTrouble_;
 };

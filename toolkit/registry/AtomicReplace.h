@@ -1,14 +1,37 @@
 #pragma once
 
+#include "toolkit/registry/UniqueFd.h"
+
 #include <filesystem>
 #include <string_view>
 
 namespace registry {
 
-// Replaces the file with one holding `contents` (mode 0600) so that a reader sees either the old
-// file or the new one, whole, also across a crash: a unique temporary file in the same folder is
-// written and flushed, renamed over the file, then the folder is flushed. On failure the
-// temporary file is removed, the old file stays, and std::system_error is thrown.
-void replaceAtomically(const std::filesystem::path& file, std::string_view contents);
+// Replaces a file with new contents so that a reader sees either the old file or the new one,
+// whole, also across a crash: the contents go to a unique temporary file beside it,
+// FILE.tmp.XXXXXX, which is flushed on construction, renamed over the file by commit(), and the
+// folder flushed. The new file keeps the old one's permission bits (a new file is 0600). A file
+// whose owner may not write it is not replaced: the user made it read-only to keep it as it is.
+// Failures throw std::system_error; an uncommitted temporary file is removed again, and the old
+// file stays.
+class AtomicReplacement {
+public:
+    AtomicReplacement(const std::filesystem::path& file, std::string_view contents);
+    ~AtomicReplacement();
+
+    AtomicReplacement(const AtomicReplacement&) = delete;
+    AtomicReplacement& operator=(const AtomicReplacement&) = delete;
+
+    void commit();
+
+private:
+    std::filesystem::path file_;
+    std::filesystem::path temporary_;
+};
+
+// Removes what a writer killed between making its temporary file and renaming it left behind
+// (FILE.tmp.XXXXXX, and only those names). The caller holds the lock that every writer holds
+// while its temporary file exists.
+void removeLeftoverTemporaries(const std::filesystem::path& file);
 
 } // namespace registry

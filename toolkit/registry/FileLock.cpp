@@ -28,7 +28,9 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseco
 }
 
 FileLock::~FileLock() {
-    ::flock(fd_.get(), LOCK_UN);
+    if (fd_.valid()) {
+        ::flock(fd_.get(), LOCK_UN);
+    }
 }
 
 // Polls rather than blocks: a blocking flock() cannot be given a deadline without signals.

@@ -10,11 +10,14 @@ namespace registry {
 // An exclusive flock() on a lock file, held for the object's lifetime. The lock file is separate
 // from the data file because the data file is replaced, not rewritten: a lock on it would be lost
 // with the old inode. Waits at most `timeout` for another holder, then throws std::system_error.
+// A lock moved from holds nothing.
 class FileLock {
 public:
     FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout);
     ~FileLock();
 
+    FileLock(FileLock&&) noexcept = default;
+    FileLock& operator=(FileLock&&) noexcept = default;
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 

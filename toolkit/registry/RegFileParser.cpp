@@ -19,6 +19,7 @@ constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kHexData = "hex";
 constexpr char kLineEnd = '\n';
 constexpr char kCarriageReturn = '\r';
+constexpr std::string_view kLineBreaks = "\r\n";
 constexpr int kHexBase = 16;
 constexpr std::size_t kByteDigits = 2;
 constexpr std::size_t kTypeDigits = 8;
@@ -230,12 +231,18 @@ private:
         return true;
     }
 
+    // A name with a line break in it could never be written back on its line, so the file is
+    // refused as a whole like any other line that does not parse.
     static std::optional<std::string> takeName(std::string_view& line) {
         if (line.starts_with(kDefaultValueName)) {
             line.remove_prefix(1);
             return std::string();
         }
-        return takeQuoted(line);
+        auto name = takeQuoted(line);
+        if (name && name->find_first_of(kLineBreaks) != std::string::npos) {
+            return std::nullopt;
+        }
+        return name;
     }
 
     // Hex data may go on over further lines, each line but the last ending in "\".

@@ -2,7 +2,6 @@
 
 #include "toolkit/registry/AtomicReplace.h"
 #include "toolkit/registry/BackupFile.h"
-#include "toolkit/registry/FileLock.h"
 #include "toolkit/registry/FileReader.h"
 #include "toolkit/registry/PrivateFolders.h"
 #include "toolkit/registry/RegFileParser.h"
@@ -10,6 +9,7 @@
 #include "toolkit/registry/SymlinkTarget.h"
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +22,22 @@ constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 // Long enough for another copy's few commits, short enough that a stuck holder is reported.
 constexpr auto kLockTimeout = std::chrono::seconds(2);
 constexpr std::string_view kLockSuffix = ".lock";
+
+// Sets the damaged file aside only once its replacement is written, and puts it back when the
+// replacement cannot take its place, so that a failed commit leaves the file as it was.
+std::filesystem::path replaceSettingAside(const std::filesystem::path& target,
+                                          AtomicReplacement& replacement) {
+    const std::filesystem::path backup = moveToBackup(target);
+    try {
+        replacement.commit();
+    } catch (...) {
+        std::rename(backup.c_str(), target.c_str());
+        throw;
+    }
+    std::cerr << target.string() << ": not a registry file; kept as " << backup.string()
+              << ", starting empty\n";
+    return backup;
+}
 
 } // namespace
 
@@ -46,33 +62,44 @@ RegistryFile::Snapshot RegistryFile::read() const {
     return {State::Parsed, std::move(*document)};
 }
 
-RegistryDocument RegistryFile::commit(const Change& change) const {
+FileLock RegistryFile::lock() const {
     createPrivateFolders(file_.parent_path());
-    const FileLock lock(file_.string() + std::string(kLockSuffix),
-                        std::chrono::duration_cast<std::chrono::milliseconds>(kLockTimeout));
-    Snapshot current = startingPointForCommit();
-    if (change(current.document)) {
-        replaceAtomically(symlinkTarget(file_), writeRegFile(current.document));
-    }
-    return std::move(current.document);
+    return FileLock(file_.string() + std::string(kLockSuffix),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(kLockTimeout));
 }
 
-RegistryFile::Snapshot RegistryFile::startingPointForCommit() const {
+RegistryFile::Committed RegistryFile::commit(const FileLock&, const Change& change) const {
+    const std::filesystem::path target = symlinkTarget(file_);
+    removeLeftoverTemporaries(target);
     Snapshot current = read();
     if (current.state == State::Unreadable) {
         throw std::runtime_error("the registry file cannot be read");
     }
-    if (current.state == State::Unparseable) {
-        backUpUnparseable();
+    const bool setAside = current.state == State::Unparseable;
+    if (setAside && !maySetAside(target)) {
+        throw std::runtime_error("a damaged registry file outside the settings folder");
     }
-    return current;
+    Committed committed{std::move(current.document), std::nullopt};
+    if (!change(committed.document)) {
+        return committed;
+    }
+    const std::string bytes = writeRegFile(committed.document);
+    if (bytes.size() > kMaxFileBytes) {
+        throw std::length_error("the registry file would be too large to be read again");
+    }
+    AtomicReplacement replacement(target, bytes);
+    if (setAside) {
+        committed.backup = replaceSettingAside(target, replacement);
+    } else {
+        replacement.commit();
+    }
+    return committed;
 }
 
-void RegistryFile::backUpUnparseable() const {
-    const std::filesystem::path original = symlinkTarget(file_);
-    const std::filesystem::path backup = moveToBackup(original);
-    std::cerr << original.string() << ": not a registry file; kept as " << backup.string()
-              << ", starting empty\n";
+// The user's own settings folder, not a file that a symlink there points to elsewhere.
+bool RegistryFile::maySetAside(const std::filesystem::path& target) const {
+    std::error_code error;
+    return std::filesystem::equivalent(target.parent_path(), file_.parent_path(), error);
 }
 
 } // namespace registry

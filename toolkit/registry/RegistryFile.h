@@ -1,16 +1,18 @@
 #pragma once
 
+#include "toolkit/registry/FileLock.h"
 #include "toolkit/registry/RegistryDocument.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace registry {
 
 // The registry file on disk. Reading needs no lock, because every write replaces the file as a
 // whole; each commit runs under the lock file FILE.lock beside it, re-reads the file, applies its
 // change and replaces the file, so that copies of the program committing at once never lose each
-// other's values. The lock is held for the commit only.
+// other's values. A caller that holds the lock across several commits makes them land together.
 class RegistryFile {
 public:
     enum class State {
@@ -25,6 +27,12 @@ public:
         RegistryDocument document;
     };
 
+    struct Committed {
+        RegistryDocument document;
+        // Where an unparseable file was set aside to make room for the new one.
+        std::optional<std::filesystem::path> backup;
+    };
+
     // Changes the document; false when it left it as it was, so that nothing need be written.
     using Change = std::function<bool(RegistryDocument&)>;
 
@@ -32,14 +40,19 @@ public:
 
     Snapshot read() const;
 
-    // Returns the document as committed. An unparseable file is moved to a backup first (one line
-    // on standard error says so) and the change then starts from an empty document. Throws
-    // std::exception on any failure, the file then left as it was.
-    RegistryDocument commit(const Change& change) const;
+    // The lock that every commit runs under; makes the file's folders first.
+    FileLock lock() const;
+
+    // Returns the document as committed. An unparseable file is set aside as a backup once the
+    // new file is written (one line on standard error says so), and the change then starts from
+    // an empty document; but only a file in the settings folder itself: one elsewhere, reached
+    // through a symlink, is left alone and the commit fails. A file that would be larger than
+    // the reader accepts is not written. Throws std::exception on any failure, the file then
+    // left as it was.
+    Committed commit(const FileLock& lock, const Change& change) const;
 
 private:
-    Snapshot startingPointForCommit() const;
-    void backUpUnparseable() const;
+    bool maySetAside(const std::filesystem::path& target) const;
 
     std::filesystem::path file_;
 };

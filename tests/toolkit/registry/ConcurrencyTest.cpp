@@ -5,7 +5,9 @@
 #include "toolkit/registry/RegFileParser.h"
 
 #include <cstdint>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -96,6 +98,88 @@ TEST_F(ConcurrencyTest, CopiesCommittingAtOnceNeverCorruptNorLoseValues) {
     const auto shared = storedNumber(*document, "shared");
     EXPECT_TRUE(shared == kSharedBase + kRounds - 1 || shared == 2 * kSharedBase + kRounds - 1);
     EXPECT_EQ(folderEntries(), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+}
+
+constexpr int kClosingCopies = 20;
+constexpr int kClosingRounds = 10;
+constexpr const char* kCloseValues[] = {"ricorsione", "evidenzia", "uomorosso", "ingrandito",
+                                        "lineaVittoria"};
+
+// One close of copy `copy`: all its values carry its number.
+int closeOnce(int copy, SignalPipe& start) {
+    start.closeWritingEnd();
+    start.receive();
+    TRegistry registry;
+    if (!registry.OpenKey(kProgramKey, true)) {
+        return kCouldNotOpen;
+    }
+    for (const char* name : kCloseValues) {
+        registry.WriteInteger(name, copy);
+    }
+    return 0;
+}
+
+// Many copies closing at the same moment: whichever lands last, the file holds the values of one
+// close, never some of one and some of another.
+TEST_F(ConcurrencyTest, CopiesClosingAtOnceLeaveTheValuesOfOneClose) {
+    for (int round = 0; round < kClosingRounds; ++round) {
+        SignalPipe start;
+        std::vector<std::unique_ptr<ChildProcess>> copies;
+        for (int copy = 1; copy <= kClosingCopies; ++copy) {
+            copies.push_back(
+                std::make_unique<ChildProcess>([&, copy] { return closeOnce(copy, start); }));
+        }
+        start.closeWritingEnd();
+        for (auto& copy : copies) {
+            ASSERT_EQ(copy->wait(), 0);
+        }
+
+        const std::string bytes = readFile();
+        const auto document = registry::parseRegFile(bytes);
+        ASSERT_TRUE(document.has_value()) << bytes;
+        std::set<std::optional<std::int32_t>> closes;
+        for (const char* name : kCloseValues) {
+            closes.insert(storedNumber(*document, name));
+        }
+        ASSERT_EQ(closes.size(), 1u) << "round " << round << ":\n" << bytes;
+    }
+}
+
+constexpr int kCountingCopies = 10;
+constexpr int kCountsEach = 10;
+
+int countUp(SignalPipe& start) {
+    start.closeWritingEnd();
+    start.receive();
+    for (int count = 0; count < kCountsEach; ++count) {
+        TRegistry registry;
+        if (!registry.OpenKey(kProgramKey, true)) {
+            return kCouldNotOpen;
+        }
+        registry.UpdateKey([&registry] {
+            const std::int32_t counted =
+                registry.ValueExists("counted") ? registry.ReadInteger("counted") : 0;
+            registry.WriteInteger("counted", counted + 1);
+        });
+    }
+    return 0;
+}
+
+// A read-modify-write under the lock: copies counting at once lose none of each other's counts.
+TEST_F(ConcurrencyTest, LockedKeyCountsEveryCopysCount) {
+    SignalPipe start;
+    std::vector<std::unique_ptr<ChildProcess>> copies;
+    for (int copy = 0; copy < kCountingCopies; ++copy) {
+        copies.push_back(std::make_unique<ChildProcess>([&] { return countUp(start); }));
+    }
+    start.closeWritingEnd();
+    for (auto& copy : copies) {
+        ASSERT_EQ(copy->wait(), 0);
+    }
+
+    const auto document = registry::parseRegFile(readFile());
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(storedNumber(*document, "counted"), kCountingCopies * kCountsEach);
 }
 
 } // namespace

@@ -121,9 +121,18 @@ std::function<void()> limitFileSize(const std::filesystem::path&) {
     };
 }
 
+// A user who takes the write permission away pins the settings: the file is not replaced, for
+// root neither.
+std::function<void()> makeFileReadOnly(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / "registry.reg";
+    EXPECT_EQ(::chmod(file.c_str(), 0400), 0);
+    return [file] { ::chmod(file.c_str(), 0600); };
+}
+
 const WriteFailureCase kWriteFailureCases[] = {
     {"ReadOnlyFolder", true, makeReadOnly},
     {"FileSizeLimit", false, limitFileSize},
+    {"ReadOnlyFile", false, makeFileReadOnly},
 };
 
 class WriteFailureTest : public RegistryFixture,
@@ -153,6 +162,73 @@ TEST_P(WriteFailureTest, FailedWriteKeepsTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BrokenWrites, WriteFailureTest, ::testing::ValuesIn(kWriteFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged file on a full disk: the new file cannot be written, so the damaged one stays where
+// it is rather than only in a backup, and the user is told that it could not be used.
+TEST_F(FailureTest, DamagedFileStaysInPlaceWhenItsReplacementCannotBeWritten) {
+    const std::string damaged = "not a registry file\n";
+    writeFile(damaged);
+    TRegistry registry;
+    bool opened = true;
+    {
+        const Restore restore{limitFileSize(folder())};
+        opened = registry.OpenKey(kProgramKey, true);
+    }
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(registry.FileTrouble(), TRegistryFileTrouble{});
+    EXPECT_EQ(readFile(), damaged);
+    EXPECT_EQ(folderEntries(), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
+}
+
+struct SizeLimitCase {
+    const char* name;
+    std::size_t bytesBeyondTheLimit; // of the file the write would make
+    bool writeSucceeds;
+};
+
+void PrintTo(const SizeLimitCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+const SizeLimitCase kSizeLimitCases[] = {
+    {"EndsAtTheLimit", 0, true},
+    {"OneByteOver", 1, false},
+};
+
+class SizeLimitTest : public RegistryFixture,
+                      public ::testing::WithParamInterface<SizeLimitCase> {};
+
+// The writer never makes a file that the next start would set aside as too large.
+TEST_P(SizeLimitTest, WriteThatWouldPassTheReadLimitFailsAndKeepsTheFile) {
+    constexpr std::size_t kLimit = 1024 * 1024;
+    const std::string added = "\"ricorsione\"=dword:00000004\n";
+    const std::string start =
+        programKeyFile("") + "[HKEY_CURRENT_USER\\Software\\Other]\n\"pad\"=\"";
+    const std::string end = "\"\n\n";
+    const std::size_t padding =
+        kLimit + GetParam().bytesBeyondTheLimit - start.size() - end.size() - added.size();
+    const std::string stored = start + std::string(padding, 'x') + end;
+    writeFile(stored);
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+
+    const std::string failure = setErrorOf(registry, "ricorsione", 4);
+
+    if (GetParam().writeSucceeds) {
+        EXPECT_EQ(failure, "no error");
+        EXPECT_EQ(readFile().size(), kLimit);
+        TRegistry again;
+        ASSERT_TRUE(again.OpenKey(kProgramKey, false));
+        EXPECT_EQ(again.ReadInteger("ricorsione"), 4);
+    } else {
+        EXPECT_EQ(failure, "Failed to set data for 'ricorsione'");
+        EXPECT_EQ(readFile(), stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheLimit, SizeLimitTest, ::testing::ValuesIn(kSizeLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -63,6 +63,9 @@ const UnparseableCase kUnparseableCases[] = {
     {"NotHex", programKeyFile("\"ricorsione\"=dword:0000000g\n")},
     {"UnknownEscape", programKeyFile("\"ricorsione\"=\"a\\n\"\n")},
     {"UnclosedString", programKeyFile("\"ricorsione\"=\"abc\n")},
+    {"LineBreakInAName", "Windows Registry Editor Version 5.00\r\n\r\n"
+                         "[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                         "\"a\rb\"=dword:00000001\r\n"},
     {"Deletion", programKeyFile("\"ricorsione\"=-\n")},
     {"ContinuationAtEnd", afterHeader("[HKEY_CURRENT_USER\\Software\\Vantel]\n\"x\"=hex:01,\\")},
     {"OddUtf16", std::string("\xFF\xFEW\0i", 5)},

@@ -1,6 +1,7 @@
 #include "RegistryFixture.h"
 #include "toolkit/TRegistry.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -115,6 +116,106 @@ TEST_F(WriteTest, SymlinkedFileIsWrittenThroughToItsTarget) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+struct LinkCase {
+    const char* name;
+    std::string link; // what registry.reg is: a symlink to this path below the test's root, or
+                      // the file itself when empty
+    mode_t targetMode;
+};
+
+void PrintTo(const LinkCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+const LinkCase kLinkCases[] = {
+    {"PlainFile", "", 0644},
+    {"LinkToDotfiles", "dotfiles/vantel.reg", 0644},
+    {"LinkToGroupReadable", "dotfiles/vantel.reg", 0640},
+};
+
+class LinkTest : public RegistryFixture, public ::testing::WithParamInterface<LinkCase> {
+protected:
+    // Makes registry.reg as the case says and returns the file that holds the bytes.
+    std::filesystem::path makeFile(std::string_view bytes) const {
+        const std::filesystem::path target =
+            GetParam().link.empty() ? file() : root() / GetParam().link;
+        writeFileAt(target, bytes);
+        if (!GetParam().link.empty()) {
+            std::filesystem::create_directories(folder());
+            std::filesystem::create_symlink(target, file());
+        }
+        EXPECT_EQ(::chmod(target.c_str(), GetParam().targetMode), 0);
+        return target;
+    }
+};
+
+// A rewrite keeps the permission bits the user gave the file, also through a symlink.
+TEST_P(LinkTest, RewriteKeepsThePermissionBits) {
+    const auto target = makeFile(kEmptyProgramKey);
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 2);
+
+    EXPECT_EQ(readFileAt(target), programKeyFile("\"ricorsione\"=dword:00000002\n"));
+    EXPECT_EQ(permissionBits(target), GetParam().targetMode);
+}
+
+// A damaged file is set aside only when it lies in the settings folder; a link's target elsewhere
+// is not the program's to move, so it stays as it is and the defaults apply.
+TEST_P(LinkTest, DamagedFileIsSetAsideOnlyInTheSettingsFolder) {
+    const std::string damaged = "#!/bin/sh\n";
+    const auto target = makeFile(damaged);
+    const bool inSettingsFolder = GetParam().link.empty();
+
+    ::testing::internal::CaptureStderr();
+    TRegistry registry;
+    const bool opened = registry.OpenKey(kProgramKey, true);
+    ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(opened, inSettingsFolder);
+    EXPECT_FALSE(registry.ValueExists("ricorsione"));
+    if (inSettingsFolder) {
+        EXPECT_EQ(registry.FileTrouble(), TRegistryFileTrouble{"registry.reg.bak"});
+        EXPECT_EQ(readFileAt(folder() / "registry.reg.bak"), damaged);
+        EXPECT_EQ(readFile(), kEmptyProgramKey);
+    } else {
+        EXPECT_EQ(registry.FileTrouble(), TRegistryFileTrouble{});
+        EXPECT_EQ(readFileAt(target), damaged);
+        EXPECT_EQ(permissionBits(target), GetParam().targetMode);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, LinkTest, ::testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Writers killed before their rename left whole copies of the settings behind; the next writer
+// removes those of this file, and nothing else.
+TEST_F(WriteTest, LeftoverTemporaryFilesOfTheFileAreRemoved) {
+    writeFile(kEmptyProgramKey);
+    for (const char* leftover : {"registry.reg.tmp.a1B2c3", "registry.reg.tmp.ZZZZZZ"}) {
+        writeFileAt(folder() / leftover, kEmptyProgramKey);
+    }
+    const std::vector<std::string> unrelated = {"other.reg.tmp.a1B2c3", "registry.reg.tmp.a1B2c",
+                                                "registry.reg.tmp.a1B2c3d",
+                                                "registry.reg.tmp.a1-2c3"};
+    for (const std::string& name : unrelated) {
+        writeFileAt(folder() / name, "mine");
+    }
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 2);
+
+    std::vector<std::string> expected = unrelated;
+    expected.insert(expected.end(), {"registry.reg", "registry.reg.lock"});
+    std::ranges::sort(expected);
+    EXPECT_EQ(folderEntries(), expected);
 }
 
 struct PathCase {

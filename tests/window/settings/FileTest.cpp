@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using Unit1::Form1;
 
@@ -61,6 +62,72 @@ TEST_F(SettingsTest, UnparseableFileIsKeptAsBackupAndTheDefaultsApply) {
     EXPECT_EQ(readFileAt(registryFile().string() + ".bak"), damaged);
     EXPECT_EQ(readRegistryFile(), programKeyFile(valueLines({})));
 }
+
+// Files that once made the close fail for ever, set the settings aside at the next start, or got
+// replaced although the user pinned them: each run through a start and a close.
+struct StoredFileCase {
+    const char* name;
+    std::string stored;
+    mode_t mode;
+    ShownOptions shown;
+    bool closeFails; // the close reports it and leaves the file as it was
+};
+
+void PrintTo(const StoredFileCase& fileCase, std::ostream* out) {
+    *out << fileCase.name;
+}
+
+// Valid, and so large that the values the close adds would take it past what a start reads.
+std::string justUnderTheSizeLimit() {
+    constexpr std::size_t kLimit = 1024 * 1024;
+    const std::string start = programKeyFile("") + "[HKEY_CURRENT_USER\\Other]\n\"pad\"=\"";
+    const std::string end = "\"\n\n";
+    return start + std::string(kLimit - 10 - start.size() - end.size(), 'x') + end;
+}
+
+const StoredFileCase kStoredFileCases[] = {
+    {"LineBreakInsideAName",
+     "Windows Registry Editor Version 5.00\r\n\r\n"
+     "[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+     "\"ricorsione\"=dword:00000006\r\n"
+     "\"a\rb\"=dword:00000001\r\n",
+     0600,
+     {},
+     false},
+    {"JustUnderTheSizeLimit", justUnderTheSizeLimit(), 0600, {}, true},
+    {"ReadOnly", programKeyFile(valueLines({.level = 6})), 0400, {.level = 6}, true},
+};
+
+class StoredFileTest : public SettingsTest, public testing::WithParamInterface<StoredFileCase> {};
+
+// A file the start cannot use is set aside and the close writes a new one; a file the close
+// must not or cannot replace stays as it was, and the close says so.
+TEST_P(StoredFileTest, CloseNeverLosesTheFile) {
+    writeRegistryFile(GetParam().stored);
+    ASSERT_EQ(::chmod(registryFile().c_str(), GetParam().mode), 0);
+    testing::internal::CaptureStderr();
+    startProgram();
+    testing::internal::GetCapturedStderr();
+    expectWindowShows(GetParam().shown);
+
+    closeMainWindow(CloseWay::quitCommand);
+
+    EXPECT_FALSE(TestSupport::IsShowing(*Form1));
+    if (GetParam().closeFails) {
+        EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{kLevelNotStored});
+        EXPECT_EQ(readRegistryFile(), GetParam().stored);
+        EXPECT_FALSE(std::filesystem::exists(registryFile().string() + ".bak"));
+    } else {
+        EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
+        EXPECT_EQ(readRegistryFile(), programKeyFile(valueLines({})));
+        EXPECT_EQ(readFileAt(registryFile().string() + ".bak"), GetParam().stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faulty, StoredFileTest, testing::ValuesIn(kStoredFileCases),
+                         [](const testing::TestParamInfo<StoredFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 class FailedCloseTest : public SettingsTest, public testing::WithParamInterface<CloseWay> {};
 
