@@ -10,13 +10,14 @@ BENCH_DIR := $(BUILD)/bench
 # CMake's progress and warnings, without a line for every folder its makefiles enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all app run test bench measure screenshot install package format clean
+.PHONY: all app run test bench measure screenshot install uninstall package format clean
 
 all: app
 
+# The program as it is installed and packaged: a release build, hardened as Debian builds.
 app:
 	@scripts/ensure-deps build
-	@cmake -S . -B $(APP_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTEL_TESTS=OFF \
+	@cmake -S . -B $(APP_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTEL_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(APP_DIR) -j $(JOBS)
 
@@ -49,12 +50,22 @@ screenshot: app
 	@scripts/ensure-deps screenshot
 	@scripts/screenshot $(APP_DIR)/vantel $(BUILD)/screenshot.png
 
+# The installed files are listed in $(APP_DIR)/install_manifest.txt, which uninstall reads.
 install: app
-	@cmake --install $(APP_DIR) --prefix $(PREFIX)
+	@cmake --install $(APP_DIR) --prefix $(PREFIX) --strip
 
+uninstall:
+	@test -f $(APP_DIR)/install_manifest.txt || \
+	  { echo "uninstall: $(APP_DIR)/install_manifest.txt is missing; nothing was installed" >&2; exit 1; }
+	@xargs -d '\n' rm -fv <$(APP_DIR)/install_manifest.txt
+
+# The package, checked by Debian's own checker: an error or a warning fails the goal, and its
+# informational notes are shown.
 package: app
 	@scripts/ensure-deps package
 	@cd $(APP_DIR) && cpack -G DEB
+	@lintian --fail-on error,warning --info --display-info $(APP_DIR)/vantel_$$(dpkg-parsechangelog \
+	  -l resources/package/changelog -S Version)_$$(dpkg --print-architecture).deb
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

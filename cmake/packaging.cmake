@@ -4,18 +4,76 @@
 include(GNUInstallDirs)
 
 set(vantel_generated ${PROJECT_BINARY_DIR}/generated/resources)
+set(vantel_documents ${PROJECT_BINARY_DIR}/generated/documents)
+# Games go to <prefix>/games, as the Debian menu and PATH expect them.
+set(vantel_games_dir games)
 
-if(TARGET vantel)
-  install(TARGETS vantel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  if(WIN32)
-    enable_language(RC)
-    target_sources(vantel PRIVATE ${vantel_generated}/vantel.rc)
-    # The script names its icon file, built beside it, without a path.
-    set_source_files_properties(${vantel_generated}/vantel.rc PROPERTIES
-      INCLUDE_DIRECTORIES ${vantel_generated})
-    add_dependencies(vantel vantel_icons)
-  endif()
+find_program(GZIP gzip REQUIRED)
+# vantel_compressed(<source> <output>): <output> is <source> compressed as Debian ships
+# documentation: the best compression, and no name or time stamp inside, so builds repeat.
+function(vantel_compressed source output)
+  get_filename_component(name ${output} NAME_WLE)
+  set(copy ${vantel_documents}/uncompressed/${name})
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${vantel_documents}/uncompressed
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+    COMMAND ${GZIP} -9nf ${copy}
+    COMMAND ${CMAKE_COMMAND} -E rename ${copy}.gz ${output}
+    DEPENDS ${source}
+    COMMENT "Compressing ${name}")
+endfunction()
+
+if(WIN32 AND TARGET vantel)
+  enable_language(RC)
+  target_sources(vantel PRIVATE ${vantel_generated}/vantel.rc)
+  # The script names its icon file, built beside it, without a path.
+  set_source_files_properties(${vantel_generated}/vantel.rc PROPERTIES
+    INCLUDE_DIRECTORIES ${vantel_generated})
+  add_dependencies(vantel vantel_icons)
 endif()
+
+# Each program with its manual page, written by hand in roff.
+set(manual_pages)
+foreach(program vantel vantel-solve)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${vantel_games_dir})
+    # A stripped install (make install, the package) drops the compiler's notes too, as
+    # Debian's own tools do.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${vantel_games_dir}/${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+    configure_file(${PROJECT_SOURCE_DIR}/resources/man/${program}.6.in ${vantel_documents}/${program}.6 @ONLY)
+    vantel_compressed(${vantel_documents}/${program}.6 ${vantel_documents}/${program}.6.gz)
+    install(FILES ${vantel_documents}/${program}.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    list(APPEND manual_pages ${vantel_documents}/${program}.6.gz)
+  endif()
+endforeach()
+
+# The machine-readable copyright file carries the licence's text from LICENSE, after its
+# copyright line, as one paragraph: continuation lines begin with a space, and an empty line
+# is a lone dot.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(FIND "${licence}" "Permission" licence_start)
+string(SUBSTRING "${licence}" ${licence_start} -1 licence)
+string(STRIP "${licence}" licence)
+string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " licence "${licence}")
+set(VANTEL_LICENSE_PARAGRAPH " ${licence}")
+configure_file(${PROJECT_SOURCE_DIR}/resources/package/copyright.in ${vantel_documents}/copyright @ONLY)
+
+# The Debian changelog, kept by hand; its newest entry must be this version.
+set(changelog ${PROJECT_SOURCE_DIR}/resources/package/changelog)
+file(STRINGS ${changelog} newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^vantel \\(${VANTEL_VERSION}\\) ")
+  message(FATAL_ERROR "${changelog} begins with '${newest_entry}', not with version "
+    "${VANTEL_VERSION}: add an entry for it")
+endif()
+vantel_compressed(${changelog} ${vantel_documents}/changelog.gz)
+add_custom_target(vantel_documents ALL DEPENDS ${manual_pages} ${vantel_documents}/changelog.gz)
+install(FILES ${vantel_documents}/copyright ${vantel_documents}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 if(TARGET vantel_icons)
   install(FILES ${vantel_generated}/${VANTEL_APP_ID}.desktop

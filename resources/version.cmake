@@ -7,7 +7,10 @@ set(VANTEL_SUMMARY "Four in a row against the computer")
 # The rest of the record: the version resource's maker and copyright, and the names by which
 # the desktop and the package manager know the program.
 set(VANTEL_MAKER "Vantel Team")
-set(VANTEL_COPYRIGHT "Copyright (C) 2026 Vantel Team")
+set(VANTEL_COPYRIGHT_YEARS "2026")
+set(VANTEL_COPYRIGHT "Copyright (C) ${VANTEL_COPYRIGHT_YEARS} Vantel Team")
+# The licence, by its SPDX name; its text is LICENSE.
+set(VANTEL_LICENSE "MIT")
 set(VANTEL_CONTACT "team@vantel.example.org")
 set(VANTEL_HOMEPAGE "https://vantel.example.org/")
 set(VANTEL_APP_ID "org.example.vantel")

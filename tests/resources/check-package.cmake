@@ -1,8 +1,9 @@
 # Builds the Debian package of the build with CPack and checks its control fields, its
-# dependencies and its file list.
+# dependencies, its file list and that its programs are stripped.
 #   cmake -DBUILD_DIR=... -DWORK_DIR=... -DAPP_ID=... -DVERSION=... -DWITH_PROGRAM=0|1
-#         -P check-package.cmake
+#         -DWITH_SOLVER=0|1 -P check-package.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/installed-files.cmake)
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -50,17 +51,15 @@ execute_process(COMMAND dpkg-deb --contents ${packages}
   OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "\\./usr/[^\n]*[^/\n]\n" files "${listing}")
 string(REPLACE "\n" "" files "${files}")
-set(expected
-  ./usr/share/applications/${APP_ID}.desktop
-  ./usr/share/icons/hicolor/16x16/apps/${APP_ID}.png
-  ./usr/share/icons/hicolor/32x32/apps/${APP_ID}.png
-  ./usr/share/metainfo/${APP_ID}.metainfo.xml)
-if(WITH_PROGRAM)
-  list(APPEND expected ./usr/bin/vantel)
-endif()
+expected_installed_files(expected)
+list(TRANSFORM expected PREPEND ./usr/)
 list(SORT files)
-list(SORT expected)
 if(NOT files STREQUAL expected)
   message(FATAL_ERROR "package holds:\n  ${files}\nexpected:\n  ${expected}")
 endif()
+
+set(unpacked ${WORK_DIR}/unpacked)
+execute_process(COMMAND dpkg-deb --extract ${packages} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB programs ${unpacked}/usr/games/*)
+expect_stripped(${programs})
 message(STATUS "Depends: ${depends}")

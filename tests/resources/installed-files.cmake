@@ -1,0 +1,32 @@
+# The files that installing the build gives, relative to the prefix, for the checks of the
+# install tree and of the package: expected_installed_files(<variable>) with APP_ID,
+# WITH_PROGRAM and WITH_SOLVER set.
+function(expected_installed_files variable)
+  set(files
+    share/applications/${APP_ID}.desktop
+    share/doc/vantel/changelog.gz
+    share/doc/vantel/copyright
+    share/icons/hicolor/16x16/apps/${APP_ID}.png
+    share/icons/hicolor/32x32/apps/${APP_ID}.png
+    share/metainfo/${APP_ID}.metainfo.xml)
+  foreach(program_flag vantel=WITH_PROGRAM vantel-solve=WITH_SOLVER)
+    string(REPLACE "=" ";" pair ${program_flag})
+    list(GET pair 0 program)
+    list(GET pair 1 flag)
+    if(${flag})
+      list(APPEND files games/${program} share/man/man6/${program}.6.gz)
+    endif()
+  endforeach()
+  list(SORT files)
+  set(${variable} ${files} PARENT_SCOPE)
+endfunction()
+
+# Fails unless `file` calls each of the programs a stripped executable.
+function(expect_stripped)
+  foreach(program IN LISTS ARGN)
+    execute_process(COMMAND file -b ${program} OUTPUT_VARIABLE kind COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT kind MATCHES ", stripped")
+      message(FATAL_ERROR "${program} is not stripped: ${kind}")
+    endif()
+  endforeach()
+endfunction()
