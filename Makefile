@@ -10,7 +10,7 @@ BENCH_DIR := $(BUILD)/bench
 # CMake's progress and warnings, without a line for every folder its makefiles enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all app run test bench measure screenshot install uninstall package format clean
+.PHONY: all app run test bench measure screenshot install uninstall package translations format clean
 
 all: app
 
@@ -66,6 +66,11 @@ package: app
 	@cd $(APP_DIR) && cpack -G DEB
 	@lintian --fail-on error,warning --info --display-info $(APP_DIR)/vantel_$$(dpkg-parsechangelog \
 	  -l resources/package/changelog -S Version)_$$(dpkg --print-architecture).deb
+
+# Brings every resources/translations/*.ts up to date with the layouts' captions and the texts
+# the program passes to Translated(...); new entries then wait for their translation.
+translations: app
+	@cmake --build $(APP_DIR) --target vantel_update_translations
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -5,6 +5,7 @@
 #include "toolkit/qt/KeyRouter.h"
 #include "toolkit/qt/MainLoop.h"
 #include "toolkit/qt/WindowSystemStart.h"
+#include "toolkit/qt/Translation.h"
 
 #include <QApplication>
 #include <ranges>
@@ -40,6 +41,7 @@ void TApplication::Initialize(int argc, char** argv) {
     state_->qt = toolkit::qt::openWindowSystem(state_->argumentCount, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     state_->qt->installEventFilter(&state_->keyRouter);
+    toolkit::qt::translation::installForLocale();
     toolkit::qt::mainLoop::reset();
 }
 

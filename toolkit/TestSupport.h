@@ -108,6 +108,18 @@ struct Frame {
 };
 Frame FrameOf(const TForm& form);
 
+// Texts in other languages. UseLanguage switches the translation that forms created from now
+// on show and that Translated returns: "de"; empty or "en" for English. False (and English)
+// when the program has no such translation.
+bool UseLanguage(const std::string& language);
+// The key that chooses the item through the mnemonic of its caption ("Alt+G"), or empty.
+std::string Mnemonic(const TMenuItem& item);
+// Every text of the form that its control cannot show whole, as the control's font measures
+// it, each with what it lacks: a caption wider or (wrapped) taller than its control, a control
+// that reaches out of its parent or over a sibling that shows text too, a menu-bar entry
+// without room in the bar. Empty when every text shows whole.
+std::vector<std::string> CutTexts(const TForm& form);
+
 // The control painted afresh, as it is now.
 Image Render(const TControl& control);
 // A pixel of the form's client area as the screen shows it: what the last pump painted.

@@ -2,6 +2,7 @@
 
 #include "about/Unit2.h"
 #include "toolkit/TBitmap.h"
+#include "toolkit/Translated.h"
 #include "window/GameState.h"
 #include "window/Painter.h"
 #include "window/Settings.h"
@@ -163,7 +164,7 @@ void TForm1::Bigboard1Click(TObject*) {
 void TForm1::debug1Click(TObject*) {
     GameOptions.debugMode = !GameOptions.debugMode;
     if (GameOptions.debugMode) {
-        StatusBar1->SetSimpleText("debug on");
+        StatusBar1->SetSimpleText(Translated("debug on"));
     }
 }
 

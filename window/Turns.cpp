@@ -2,6 +2,7 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
+#include "toolkit/Translated.h"
 #include "window/GameState.h"
 #include "window/ManColour.h"
 #include "window/Painter.h"
@@ -58,7 +59,7 @@ bool endsGame(std::int32_t row, std::int32_t column, Cell player, const std::str
         return true;
     }
     if (boardFull(Board)) {
-        endGame("Parity.");
+        endGame(Translated("Parity."));
         return true;
     }
     return false;
@@ -80,7 +81,7 @@ bool playManColumn(std::int32_t column, const GameWatch& watch) {
         return false;
     }
     drawDisc(row, column, true, false);
-    return !endsGame(row, column, manCell, "You won !");
+    return !endsGame(row, column, manCell, Translated("You won !"));
 }
 
 // The computer's search, with the controls showing the wait; noColumn when it was overtaken.
@@ -121,7 +122,7 @@ void playComputerColumn(const GameWatch& watch) {
     drawDisc(row, column, true, GameOptions.markLastMove);
     GameState.lastMoveRow = row;
     GameState.lastMoveColumn = column;
-    if (endsGame(row, column, computerCell, "I won !")) {
+    if (endsGame(row, column, computerCell, Translated("I won !"))) {
         return;
     }
     setGuardedItemsEnabled(true);
@@ -156,7 +157,7 @@ void endGame(const std::string& message) {
     Form1->Label1->SetCaption(message);
     Form1->Label1->Show();
     if (!GameOptions.debugMode) {
-        Form1->StatusBar1->SetSimpleText("Press F2 for a new game.");
+        Form1->StatusBar1->SetSimpleText(Translated("Press F2 for a new game."));
     }
 }
 

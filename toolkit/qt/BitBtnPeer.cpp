@@ -33,7 +33,7 @@ void loadGlyph(GlyphButton& button, LayoutObject& layout) {
 
 BitBtnPeer::BitBtnPeer(const ComponentSpec& component, LayoutObject& layout)
     : PushButtonPeer(component, std::make_unique<GlyphButton>(&component.parent),
-                     layout.optionalText("Caption").value_or(QString())) {
+                     layout.optionalCaption("Caption").value_or(QString())) {
     button().setCaption(caption());
     loadGlyph(button(), layout);
     button().setGlyphLayout(layout.choice<TButtonLayout>("Layout",

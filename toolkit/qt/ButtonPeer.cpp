@@ -10,7 +10,7 @@ namespace toolkit::qt {
 
 ButtonPeer::ButtonPeer(const ComponentSpec& component, LayoutObject& layout)
     : PushButtonPeer(component, std::make_unique<QPushButton>(&component.parent),
-                     layout.optionalText("Caption").value_or(QString())),
+                     layout.optionalCaption("Caption").value_or(QString())),
       default_(layout.boolean("Default", false)),
       modalResult_(layout.optionalInteger("ModalResult").value_or(mrNone)) {
     auto& button = static_cast<QPushButton&>(widget());

@@ -89,7 +89,8 @@ std::unique_ptr<FormPeer> FormPeer::load(std::string_view layout) {
         throw Exception("The layout '" + path.toStdString() +
                         "' is not a JSON object: " + error.errorString().toStdString());
     }
-    LayoutObject object(document.object(), "layout '" + std::string(layout) + "'");
+    LayoutObject object(document.object(), "layout '" + std::string(layout) + "'",
+                        std::string(layout));
     auto peer = std::make_unique<FormPeer>(object);
     object.finish();
     return peer;
@@ -100,7 +101,7 @@ FormPeer::FormPeer(LayoutObject& layout)
                    std::make_unique<FormWindow>(windowFlags(layout)), formFont(layout)) {
     layout.text("class");
     window().setPeer(this);
-    window().setWindowTitle(layout.optionalText("Caption").value_or(QString()));
+    window().setWindowTitle(layout.optionalCaption("Caption").value_or(QString()));
     if (const auto icon = layout.optionalText("Icon")) {
         window().setWindowIcon(windowIcon(*icon));
     }

@@ -30,7 +30,7 @@ LabelPeer::LabelPeer(const ComponentSpec& component, LayoutObject& layout)
     label().setTextFormat(Qt::PlainText);
     label().setAlignment(alignment(layout));
     label().setWordWrap(layout.boolean("WordWrap", false));
-    label().setText(layout.optionalText("Caption").value_or(QString()));
+    label().setText(layout.optionalCaption("Caption").value_or(QString()));
 }
 
 QLabel& LabelPeer::label() const {

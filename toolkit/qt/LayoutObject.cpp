@@ -1,13 +1,15 @@
 #include "toolkit/qt/LayoutObject.h"
 
 #include "toolkit/Exception.h"
+#include "toolkit/qt/Translation.h"
 
 #include <QJsonArray>
 
 namespace toolkit::qt {
 
-LayoutObject::LayoutObject(QJsonObject object, std::string context)
-    : object_(std::move(object)), context_(std::move(context)) {}
+LayoutObject::LayoutObject(QJsonObject object, std::string context, std::string translationContext)
+    : object_(std::move(object)), context_(std::move(context)),
+      translationContext_(std::move(translationContext)) {}
 
 QJsonValue LayoutObject::take(const QString& key) {
     read_.insert(key);
@@ -31,6 +33,22 @@ std::optional<QString> LayoutObject::optionalText(const QString& key) {
         failKey(key, "must be a string");
     }
     return value.toString();
+}
+
+std::optional<QString> LayoutObject::optionalCaption(const QString& key) {
+    const std::optional<QString> value = optionalText(key);
+    if (!value || !boolean("Translatable", true)) {
+        return value;
+    }
+    return translation::text(translationContext_.c_str(), *value);
+}
+
+QString LayoutObject::caption(const QString& key) {
+    const std::optional<QString> value = optionalCaption(key);
+    if (!value) {
+        failKey(key, "is missing");
+    }
+    return *value;
 }
 
 int LayoutObject::integer(const QString& key) {
@@ -90,7 +108,7 @@ std::optional<LayoutObject> LayoutObject::optionalObject(const QString& key) {
     if (!value.isObject()) {
         failKey(key, "must be an object");
     }
-    return LayoutObject(value.toObject(), context_ + ", " + key.toStdString());
+    return LayoutObject(value.toObject(), context_ + ", " + key.toStdString(), translationContext_);
 }
 
 std::vector<LayoutObject> LayoutObject::objects(const QString& key) {
@@ -108,7 +126,7 @@ std::vector<LayoutObject> LayoutObject::objects(const QString& key) {
         }
         const QJsonObject object = entry.toObject();
         const std::string name = object.value("name").toString().toStdString();
-        result.emplace_back(object, context_ + ", '" + name + "'");
+        result.emplace_back(object, context_ + ", '" + name + "'", translationContext_);
     }
     return result;
 }

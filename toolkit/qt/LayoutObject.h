@@ -12,16 +12,21 @@ namespace toolkit::qt {
 
 // One object of a layout file, read property by property. Every read marks its key; finish()
 // rejects the keys nobody read, so a misspelt or unsupported property is an error, not a
-// silent default. Errors name the layout and the component.
+// silent default. Errors name the layout and the component. Captions are translated in the
+// context of the form the layout builds, which every object of the layout shares.
 class LayoutObject {
 public:
-    LayoutObject(QJsonObject object, std::string context);
+    LayoutObject(QJsonObject object, std::string context, std::string translationContext);
 
     const std::string& context() const { return context_; }
     bool has(const QString& key) const { return object_.contains(key); }
 
     QString text(const QString& key);
     std::optional<QString> optionalText(const QString& key);
+    // A text shown to the user, in the user's language; as written when the object says
+    // "Translatable": false (a name, an address).
+    std::optional<QString> optionalCaption(const QString& key);
+    QString caption(const QString& key);
     int integer(const QString& key);
     std::optional<int> optionalInteger(const QString& key);
     bool boolean(const QString& key, bool fallback);
@@ -58,6 +63,7 @@ private:
 
     QJsonObject object_;
     std::string context_;
+    std::string translationContext_;
     std::set<QString> read_;
 };
 

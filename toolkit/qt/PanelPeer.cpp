@@ -18,7 +18,7 @@ std::unique_ptr<QWidget> panel(QWidget& parent, LayoutObject& layout) {
     // The panel shows its parent's background either way: a Qt child widget paints none.
     layout.boolean("ParentColor", true);
     return std::make_unique<BevelPanel>(&parent, outer, inner,
-                                        layout.optionalText("Caption").value_or(QString()));
+                                        layout.optionalCaption("Caption").value_or(QString()));
 }
 
 } // namespace

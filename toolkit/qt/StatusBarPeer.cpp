@@ -23,7 +23,7 @@ StatusBarPeer::StatusBarPeer(const ComponentSpec& component, LayoutObject& layou
     text_->setTextFormat(Qt::PlainText);
     // The one text area of a simple status bar sits in a sunken panel.
     text_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    text_->setText(layout.optionalText("SimpleText").value_or(QString()));
+    text_->setText(layout.optionalCaption("SimpleText").value_or(QString()));
     bar.addPermanentWidget(text_, 1);
 }
 

@@ -27,7 +27,7 @@ TMenuItemPeer::TMenuItemPeer(std::string name, toolkit::qt::FormPeer& form)
 TMenuItemPeer::TMenuItemPeer(toolkit::qt::LayoutObject& layout, TMenuItemPeer& parent,
                              toolkit::qt::FormPeer& form)
     : TMenuItemPeer(layout.text("name").toStdString(), form) {
-    const QString caption = layout.text("Caption");
+    const QString caption = layout.caption("Caption");
     const QString shortcut = layout.optionalText("ShortCut").value_or(QString());
     shortcut_ = QKeySequence::fromString(shortcut, QKeySequence::PortableText);
     if (shortcut_.count() > 1 || (shortcut_.isEmpty() != shortcut.isEmpty())) {

@@ -1,0 +1,115 @@
+// Build-time companion of the translations:
+//   translationtool markers <out.cpp> <layout>... -- <source>...
+//     writes every text to translate as a marker that lupdate reads (the file is never
+//     compiled), so that the .ts files can be brought up to date from it;
+//   translationtool check <layout>... -- <source>... -- <file.ts>...
+//     fails, naming each one, when a text has no finished translation in a .ts file.
+#include "TranslatableTexts.h"
+#include "TranslationFile.h"
+
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+#include <iostream>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The context of the program's plain texts, as the toolkit's Translated looks them up.
+const QString kTextsContext = "Texts";
+
+// The arguments up to the next "--", and the rest after it.
+std::pair<QStringList, std::span<char* const>> takeGroup(std::span<char* const> args) {
+    QStringList group;
+    while (!args.empty() && std::string_view(args.front()) != "--") {
+        group.append(QString::fromLocal8Bit(args.front()));
+        args = args.subspan(1);
+    }
+    return {group, args.empty() ? args : args.subspan(1)};
+}
+
+std::vector<TranslatableText> allTexts(const QStringList& layouts, const QStringList& sources) {
+    std::vector<TranslatableText> texts = layoutCaptions(layouts);
+    for (TranslatableText& text : markedTexts(sources, kTextsContext)) {
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+QString cLiteral(const QString& text) {
+    QString literal = "\"";
+    for (const QChar c : text) {
+        literal += c == '"'    ? QString("\\\"")
+                   : c == '\\' ? QString("\\\\")
+                   : c == '\n' ? QString("\\n")
+                               : QString(c);
+    }
+    return literal + '"';
+}
+
+void writeMarkers(const QString& output, const std::vector<TranslatableText>& texts) {
+    QString code = "// Generated for lupdate from the layouts and the program's sources; never "
+                   "compiled.\nconst char* const texts[] = {\n";
+    for (const TranslatableText& text : texts) {
+        code += "    QT_TRANSLATE_NOOP(" + cLiteral(text.context) + ", " + cLiteral(text.source) +
+                "),\n";
+    }
+    code += "};\n";
+    QFile file(output);
+    const QByteArray bytes = code.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + output.toStdString());
+    }
+}
+
+bool check(const std::vector<TranslatableText>& texts, const QStringList& translationFiles) {
+    bool complete = true;
+    for (const QString& path : translationFiles) {
+        const TranslationFile file(path);
+        for (const TranslatableText& text : texts) {
+            if (!file.translates(text)) {
+                std::cerr << path.toStdString() << ": no translation of "
+                          << cLiteral(text.source).toStdString() << " ("
+                          << text.context.toStdString() << ")\n";
+                complete = false;
+            }
+        }
+    }
+    if (!complete) {
+        std::cerr << "Bring the .ts files up to date with `make translations`, then translate "
+                     "each new entry (in Qt Linguist, or in the file's <translation> element, "
+                     "removing type=\"unfinished\").\n";
+    }
+    return complete;
+}
+
+int run(std::span<char* const> args) {
+    const std::string_view mode = args.size() > 1 ? args[1] : "";
+    if (mode == "markers" && args.size() > 3) {
+        const auto [layouts, rest] = takeGroup(args.subspan(3));
+        writeMarkers(QString::fromLocal8Bit(args[2]), allTexts(layouts, takeGroup(rest).first));
+        return 0;
+    }
+    if (mode == "check") {
+        const auto [layouts, rest] = takeGroup(args.subspan(2));
+        const auto [sources, translations] = takeGroup(rest);
+        return check(allTexts(layouts, sources), takeGroup(translations).first) ? 0 : 1;
+    }
+    throw std::runtime_error("usage: translationtool markers <out.cpp> <layout>... -- "
+                             "<source>... | translationtool check <layout>... -- <source>... "
+                             "-- <file.ts>...");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        return run(std::span<char* const>(argv, static_cast<std::size_t>(argc)));
+    } catch (const std::exception& error) {
+        std::cerr << "translationtool: " << error.what() << '\n';
+        return 2;
+    }
+}

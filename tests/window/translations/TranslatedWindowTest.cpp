@@ -1,0 +1,101 @@
+#include "WindowFixture.h"
+#include "about/Unit2.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TLabel.h"
+#include "toolkit/TMainMenu.h"
+#include "toolkit/TStatusBar.h"
+#include "toolkit/Translated.h"
+#include "window/TForm1.h"
+
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+using Unit1::Form1;
+using Unit2::AboutBox;
+
+namespace {
+
+const std::vector<std::string> kNothingCut;
+
+// Every language the program ships, with the caption its first menu must show, so that a
+// translation that fails to load cannot pass for English.
+struct Language {
+    const char* code;
+    const char* gameMenu;
+};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.code;
+}
+
+const Language kLanguages[] = {
+    {"en", "&Game"},    {"it", "&Partita"}, {"de", "&Spiel"}, {"fr", "&Partie"},
+    {"es", "&Partida"}, {"pt", "&Jogo"},    {"nl", "&Spel"},
+};
+
+// The program's plain texts and where the window shows them.
+enum class Place { resultCaption, statusBar };
+const struct {
+    const char* text;
+    Place place;
+} kTexts[] = {
+    {"You won !", Place::resultCaption}, {"I won !", Place::resultCaption},
+    {"Parity.", Place::resultCaption},   {"Press F2 for a new game.", Place::statusBar},
+    {"debug on", Place::statusBar},
+};
+
+class TranslatedWindowTest : public WindowTest, public testing::WithParamInterface<Language> {
+protected:
+    TranslatedWindowTest() {
+        EXPECT_TRUE(TestSupport::UseLanguage(GetParam().code));
+        startProgram();
+    }
+    ~TranslatedWindowTest() override { TestSupport::UseLanguage("en"); }
+};
+
+void expectUniqueMnemonics(const TMenuItem& menu) {
+    std::set<std::string> taken;
+    for (const TMenuItem* item : menu.Items()) {
+        const std::string key = TestSupport::Mnemonic(*item);
+        EXPECT_TRUE(key.empty() || taken.insert(key).second)
+            << item->Caption() << " repeats " << key << " in " << menu.Name();
+        expectUniqueMnemonics(*item);
+    }
+}
+
+void expectEveryTextWhole(const Place place) {
+    for (const auto& [text, where] : kTexts) {
+        if (where != place) {
+            continue;
+        }
+        if (place == Place::resultCaption) {
+            Form1->Label1->SetCaption(Translated(text));
+        } else {
+            Form1->StatusBar1->SetSimpleText(Translated(text));
+        }
+        EXPECT_EQ(TestSupport::CutTexts(*Form1), kNothingCut) << text;
+    }
+}
+
+} // namespace
+
+TEST_P(TranslatedWindowTest, ShowsEveryTextWholeAtBothBoardSizesWithUniqueMnemonics) {
+    EXPECT_EQ(Form1->Partita1->Caption(), GetParam().gameMenu);
+    expectUniqueMnemonics(*Form1->MainMenu1);
+    EXPECT_EQ(TestSupport::CutTexts(*AboutBox), kNothingCut);
+    for (const char* board : {"normal board", "big board"}) {
+        SCOPED_TRACE(board);
+        EXPECT_EQ(TestSupport::CutTexts(*Form1), kNothingCut);
+        expectEveryTextWhole(Place::resultCaption);
+        expectEveryTextWhole(Place::statusBar);
+        TestSupport::PostKey("F5");
+        Application->ProcessMessages();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, testing::ValuesIn(kLanguages),
+                         [](const testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.code);
+                         });

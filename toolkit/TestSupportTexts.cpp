@@ -1,0 +1,116 @@
+#include "toolkit/TForm.h"
+#include "toolkit/TMenuItem.h"
+#include "toolkit/TestSupport.h"
+#include "toolkit/qt/QtText.h"
+#include "toolkit/qt/TControlPeer.h"
+#include "toolkit/qt/TMenuItemPeer.h"
+#include "toolkit/qt/Translation.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStyle>
+
+namespace TestSupport {
+namespace {
+
+QString shownText(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text();
+    }
+    return {};
+}
+
+std::string describe(const QWidget& widget, const std::string& problem) {
+    return "'" + toolkit::qt::toStdString(shownText(widget)) + "' " + problem;
+}
+
+// Whether a caption fits its control, by the rules of the control: a label by the width of its
+// text (the status bar's text panel is a label), a wrapping label by the height of its lines,
+// a button by the caption's advance inside the button's margins (its size hint holds a minimum
+// width that has nothing to do with the text). The height of one line is the layout's to
+// choose; the room that matters is along the line.
+void checkSize(const QWidget& widget, std::vector<std::string>& cut) {
+    int needed = 0;
+    int room = widget.width();
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label && label->wordWrap()) {
+        needed = label->heightForWidth(label->width());
+        room = label->height();
+    } else if (label) {
+        needed = label->sizeHint().width();
+    } else {
+        QString caption = shownText(widget);
+        caption.remove('&');
+        const int margin = widget.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
+        needed = widget.fontMetrics().horizontalAdvance(caption) + 2 * margin;
+    }
+    if (needed > room) {
+        cut.push_back(describe(widget, "needs " + std::to_string(needed) + " pixels, has " +
+                                           std::to_string(room)));
+    }
+}
+
+void checkPlace(const QWidget& widget, std::vector<std::string>& cut) {
+    const QWidget* parent = widget.parentWidget();
+    if (!parent->rect().contains(widget.geometry())) {
+        cut.push_back(describe(widget, "reaches out of its parent"));
+    }
+    for (const QObject* child : parent->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling && sibling != &widget && !shownText(*sibling).isEmpty() &&
+            sibling->geometry().intersects(widget.geometry())) {
+            cut.push_back(describe(
+                widget, "overlaps '" + toolkit::qt::toStdString(shownText(*sibling)) + "'"));
+        }
+    }
+}
+
+void checkMenuBar(const QMenuBar& bar, std::vector<std::string>& cut) {
+    for (QAction* action : bar.actions()) {
+        const QRect place = bar.actionGeometry(action);
+        if (action->isVisible() && (place.isEmpty() || !bar.rect().contains(place))) {
+            cut.push_back("'" + toolkit::qt::toStdString(action->text()) +
+                          "' has no room in the menu bar");
+        }
+    }
+}
+
+} // namespace
+
+bool UseLanguage(const std::string& language) {
+    return toolkit::qt::translation::use(language);
+}
+
+std::string Mnemonic(const TMenuItem& item) {
+    const QKeySequence key = QKeySequence::mnemonic(item.Peer().action()->text());
+    return toolkit::qt::toStdString(key.toString(QKeySequence::PortableText));
+}
+
+std::vector<std::string> CutTexts(const TForm& form) {
+    QWidget& window = form.Peer().widget();
+    window.ensurePolished();
+    std::vector<std::string> cut;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->layout()) {
+            widget->layout()->activate();
+        }
+    }
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!shownText(*widget).isEmpty()) {
+            checkSize(*widget, cut);
+            checkPlace(*widget, cut);
+        }
+    }
+    if (const QMenuBar* bar = window.findChild<QMenuBar*>()) {
+        checkMenuBar(*bar, cut);
+    }
+    return cut;
+}
+
+} // namespace TestSupport

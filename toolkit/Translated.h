@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// One of the program's own texts (a status text, a result caption) in the user's language.
+// `text` is the English source and must be a string literal at the call: the build collects
+// every literal passed here for the translators, beside the captions of the layouts.
+std::string Translated(std::string_view text);

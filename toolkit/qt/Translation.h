@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+// The program's translations, compiled in as :/translations/vantel_<language>.qm. Layout
+// captions are looked up in the context of their form's class, the program's plain texts in
+// kTextsContext.
+namespace toolkit::qt::translation {
+
+inline constexpr char kTextsContext[] = "Texts";
+
+// Installs the translation for the language the user's locale asks for, if there is one.
+void installForLocale();
+// Installs the translation for `language` ("de") in place of the current one; empty (or "en")
+// for English. False, with English installed, when the program has no such translation.
+bool use(const std::string& language);
+// The installed translation of `text`, or `text` itself.
+QString text(const char* context, const QString& text);
+
+} // namespace toolkit::qt::translation

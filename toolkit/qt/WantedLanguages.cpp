@@ -1,0 +1,84 @@
+#include "toolkit/qt/WantedLanguages.h"
+
+#include <string_view>
+
+namespace toolkit::qt {
+namespace {
+
+const std::string kEnglish = "en";
+
+std::string_view variable(const Environment& environment, const char* name) {
+    const char* value = environment(name);
+    return value ? std::string_view(value) : std::string_view();
+}
+
+std::string_view localeName(const Environment& environment) {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const std::string_view value = variable(environment, name); !value.empty()) {
+            return value;
+        }
+    }
+    return {};
+}
+
+// "de_AT.UTF-8@euro" is de_AT.
+std::string_view withoutEncoding(std::string_view locale) {
+    return locale.substr(0, locale.find_first_of(".@"));
+}
+
+bool untranslated(std::string_view language) {
+    return language == "C" || language == "POSIX";
+}
+
+void addWithAndWithoutRegion(std::string_view locale, std::vector<std::string>& wanted) {
+    const std::string_view language = withoutEncoding(locale);
+    if (language.empty()) {
+        return;
+    }
+    if (untranslated(language)) {
+        wanted.push_back(kEnglish);
+        return;
+    }
+    wanted.emplace_back(language);
+    if (const std::size_t region = language.find('_'); region != std::string_view::npos) {
+        wanted.emplace_back(language.substr(0, region));
+    }
+}
+
+void addEach(std::string_view colonSeparated, std::vector<std::string>& wanted) {
+    while (!colonSeparated.empty()) {
+        const std::size_t colon = colonSeparated.find(':');
+        addWithAndWithoutRegion(colonSeparated.substr(0, colon), wanted);
+        colonSeparated =
+            colon == std::string_view::npos ? std::string_view() : colonSeparated.substr(colon + 1);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> wantedLanguages(const Environment& environment) {
+    const std::string_view locale = withoutEncoding(localeName(environment));
+    // No locale at all is the C locale too.
+    if (locale.empty() || untranslated(locale)) {
+        return {kEnglish};
+    }
+    std::vector<std::string> wanted;
+    addEach(variable(environment, "LANGUAGE"), wanted);
+    addWithAndWithoutRegion(locale, wanted);
+    return wanted;
+}
+
+std::string chosenLanguage(const std::vector<std::string>& wanted,
+                           const std::function<bool(const std::string&)>& available) {
+    for (const std::string& language : wanted) {
+        if (language == kEnglish) {
+            return {};
+        }
+        if (available(language)) {
+            return language;
+        }
+    }
+    return {};
+}
+
+} // namespace toolkit::qt

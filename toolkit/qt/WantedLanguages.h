@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace toolkit::qt {
+
+// Reads an environment variable: null when it is unset.
+using Environment = std::function<const char*(const char* name)>;
+
+// The languages the user asks for, most wanted first, as gettext reads them: the locale is the
+// first non-empty of LC_ALL, LC_MESSAGES and LANG; LANGUAGE, a colon-separated list, comes
+// before it unless the locale is C or POSIX (which means untranslated). Each entry gives its
+// language with the region and then without it: "pt_BR.UTF-8@euro" is "pt_BR", "pt". C and
+// POSIX stand for English.
+std::vector<std::string> wantedLanguages(const Environment& environment);
+
+// The first of `wanted` for which `available` holds a translation; empty (English, the source
+// language) when English comes first or nothing matches.
+std::string chosenLanguage(const std::vector<std::string>& wanted,
+                           const std::function<bool(const std::string&)>& available);
+
+} // namespace toolkit::qt
