@@ -2,12 +2,14 @@
 //   translationtool markers <out.cpp> <layout>... -- <source>...
 //     writes every text to translate as a marker that lupdate reads (the file is never
 //     compiled), so that the .ts files can be brought up to date from it;
-//   translationtool check <layout>... -- <source>... -- <file.ts>...
-//     fails, naming each one, when a text has no finished translation in a .ts file.
+//   translationtool check <layout>... -- <source>... -- <file.ts>... -- <desktop file>...
+//     fails, naming each one, when a text has no finished translation in a .ts file, or when
+//     the desktop entry or the metainfo lacks the summary in a language of a .ts file.
 #include "TranslatableTexts.h"
 #include "TranslationFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
 #include <iostream>
@@ -86,6 +88,38 @@ bool check(const std::vector<TranslatableText>& texts, const QStringList& transl
     return complete;
 }
 
+// vantel_de.ts is de.
+QString languageOf(const QString& translationFile) {
+    const QString name = QFileInfo(translationFile).completeBaseName();
+    return name.mid(name.lastIndexOf('_') + 1);
+}
+
+// The desktop entry's key and the metainfo's attribute that carry a language's summary.
+QString summaryMarkOf(const QString& desktopFile, const QString& language) {
+    return desktopFile.endsWith(".desktop") ? "\nComment[" + language + "]="
+                                            : "<summary xml:lang=\"" + language + "\">";
+}
+
+bool checkDesktopFiles(const QStringList& translationFiles, const QStringList& desktopFiles) {
+    bool complete = true;
+    for (const QString& path : desktopFiles) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw std::runtime_error("cannot read " + path.toStdString());
+        }
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const QString& translation : translationFiles) {
+            const QString mark = summaryMarkOf(path, languageOf(translation));
+            if (!text.contains(mark)) {
+                std::cerr << path.toStdString() << ": no " << mark.trimmed().toStdString()
+                          << " for " << translation.toStdString() << '\n';
+                complete = false;
+            }
+        }
+    }
+    return complete;
+}
+
 int run(std::span<char* const> args) {
     const std::string_view mode = args.size() > 1 ? args[1] : "";
     if (mode == "markers" && args.size() > 3) {
@@ -95,12 +129,15 @@ int run(std::span<char* const> args) {
     }
     if (mode == "check") {
         const auto [layouts, rest] = takeGroup(args.subspan(2));
-        const auto [sources, translations] = takeGroup(rest);
-        return check(allTexts(layouts, sources), takeGroup(translations).first) ? 0 : 1;
+        const auto [sources, more] = takeGroup(rest);
+        const auto [translations, desktop] = takeGroup(more);
+        const bool textsComplete = check(allTexts(layouts, sources), translations);
+        const bool desktopComplete = checkDesktopFiles(translations, takeGroup(desktop).first);
+        return textsComplete && desktopComplete ? 0 : 1;
     }
     throw std::runtime_error("usage: translationtool markers <out.cpp> <layout>... -- "
                              "<source>... | translationtool check <layout>... -- <source>... "
-                             "-- <file.ts>...");
+                             "-- <file.ts>... -- <desktop file>...");
 }
 
 } // namespace

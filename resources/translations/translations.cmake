@@ -6,7 +6,8 @@
 # lupdate reads C++ only, so the texts to translate reach it through a generated file of
 # markers: every caption of the layouts, and every literal that the program passes to
 # Translated(...). The goal vantel_update_translations brings the .ts files up to date from
-# it; the test resources.TranslationsCoverEveryText fails while any text lacks a translation.
+# it; the test resources.TranslationsCoverEveryText fails while any text lacks a translation,
+# or the desktop files lack a language's summary.
 file(GLOB translation_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)
 file(GLOB translated_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/window/*.cpp ${PROJECT_SOURCE_DIR}/window/*.h
@@ -48,6 +49,9 @@ add_custom_target(vantel_update_translations
   DEPENDS ${translation_markers}
   COMMENT "Bringing the .ts files up to date with the layouts and the sources")
 
-# For the check in tests/resources.
+# For the check in tests/resources: the texts, and the summary of the desktop files, in every
+# language.
 set(VANTEL_TRANSLATION_CHECK vantel_translationtool check ${translated_layouts}
-  -- ${translated_sources} -- ${translation_files} PARENT_SCOPE)
+  -- ${translated_sources} -- ${translation_files}
+  -- ${generated}/${VANTEL_APP_ID}.desktop ${generated}/${VANTEL_APP_ID}.metainfo.xml
+  PARENT_SCOPE)

@@ -5,7 +5,7 @@
     <name>TAboutBox</name>
     <message>
         <source>By the Vantel Team</source>
-        <translation>Feito pelo Vantel Team</translation>
+        <translation>Por Vantel Team</translation>
     </message>
     <message>
         <source>Free to play, copy and share. Distributed as is, without warranty of any kind.</source>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>You won !</source>
-        <translation>Ganhou!</translation>
+        <translation>Você venceu!</translation>
     </message>
     <message>
         <source>I won !</source>
-        <translation>Ganhei eu!</translation>
+        <translation>Eu venci!</translation>
     </message>
     <message>
         <source>Press F2 for a new game.</source>

@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace toolkit::qt::translation {
 namespace {
@@ -16,16 +18,26 @@ QString fileOf(const std::string& language) {
     return ":/translations/vantel_" + toQString(language) + ".qm";
 }
 
-std::unique_ptr<QTranslator>& installed() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
+std::vector<std::unique_ptr<QTranslator>>& installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
 }
 
-void remove() {
-    if (installed()) {
-        QCoreApplication::removeTranslator(installed().get());
-        installed().reset();
+void removeAll() {
+    for (const auto& translator : installed()) {
+        QCoreApplication::removeTranslator(translator.get());
     }
+    installed().clear();
+}
+
+bool install(const QString& file) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file)) {
+        return false;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    installed().push_back(std::move(translator));
+    return true;
 }
 
 } // namespace
@@ -39,16 +51,17 @@ void installForLocale() {
 }
 
 bool use(const std::string& language) {
-    remove();
+    removeAll();
     if (language.empty() || language == "en") {
         return true;
     }
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(fileOf(language))) {
+    if (!install(fileOf(language))) {
         return false;
     }
-    QCoreApplication::installTranslator(translator.get());
-    installed() = std::move(translator);
+    // Qt's own texts (the buttons of the error box) come with Qt's translations, when the
+    // system has them.
+    install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + toQString(language) +
+            ".qm");
     return true;
 }
 
