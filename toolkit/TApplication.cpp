@@ -4,8 +4,8 @@
 #include "toolkit/qt/ErrorBox.h"
 #include "toolkit/qt/KeyRouter.h"
 #include "toolkit/qt/MainLoop.h"
-#include "toolkit/qt/WindowSystemStart.h"
 #include "toolkit/qt/Translation.h"
+#include "toolkit/qt/WindowSystemStart.h"
 
 #include <QApplication>
 #include <ranges>
