@@ -26,8 +26,25 @@ QString shownText(const QWidget& widget) {
     return {};
 }
 
+// Appended piece by piece: GCC 12 takes a chain of + on a quoted literal for an overlapping
+// copy (-Wrestrict) in the Release build.
+std::string quoted(const QString& text) {
+    std::string quote = "'";
+    quote += toolkit::qt::toStdString(text);
+    quote += "'";
+    return quote;
+}
+
+// "'text' problem".
+std::string describe(const QString& text, const std::string& problem) {
+    std::string message = quoted(text);
+    message += ' ';
+    message += problem;
+    return message;
+}
+
 std::string describe(const QWidget& widget, const std::string& problem) {
-    return "'" + toolkit::qt::toStdString(shownText(widget)) + "' " + problem;
+    return describe(shownText(widget), problem);
 }
 
 // Whether a caption fits its control, by the rules of the control: a label by the width of its
@@ -65,8 +82,7 @@ void checkPlace(const QWidget& widget, std::vector<std::string>& cut) {
         const auto* sibling = qobject_cast<const QWidget*>(child);
         if (sibling && sibling != &widget && !shownText(*sibling).isEmpty() &&
             sibling->geometry().intersects(widget.geometry())) {
-            cut.push_back(describe(
-                widget, "overlaps '" + toolkit::qt::toStdString(shownText(*sibling)) + "'"));
+            cut.push_back(describe(widget, "overlaps " + quoted(shownText(*sibling))));
         }
     }
 }
@@ -75,8 +91,7 @@ void checkMenuBar(const QMenuBar& bar, std::vector<std::string>& cut) {
     for (QAction* action : bar.actions()) {
         const QRect place = bar.actionGeometry(action);
         if (action->isVisible() && (place.isEmpty() || !bar.rect().contains(place))) {
-            cut.push_back("'" + toolkit::qt::toStdString(action->text()) +
-                          "' has no room in the menu bar");
+            cut.push_back(describe(action->text(), "has no room in the menu bar"));
         }
     }
 }
