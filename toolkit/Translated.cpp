@@ -4,6 +4,6 @@
 #include "toolkit/qt/Translation.h"
 
 std::string Translated(std::string_view text) {
-    return toolkit::qt::toStdString(toolkit::qt::translation::text(
+    return toolkit::qt::toStdString(toolkit::qt::translation::translate(
         toolkit::qt::translation::kTextsContext, toolkit::qt::toQString(text)));
 }

@@ -7,6 +7,7 @@
 //     the desktop entry or the metainfo lacks the summary in a language of a .ts file.
 #include "TranslatableTexts.h"
 #include "TranslationFile.h"
+#include "toolkit/qt/Translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +21,6 @@
 
 namespace {
 
-// The context of the program's plain texts, as the toolkit's Translated looks them up.
-const QString kTextsContext = "Texts";
-
 // The arguments up to the next "--", and the rest after it.
 std::pair<QStringList, std::span<char* const>> takeGroup(std::span<char* const> args) {
     QStringList group;
@@ -35,7 +33,7 @@ std::pair<QStringList, std::span<char* const>> takeGroup(std::span<char* const> 
 
 std::vector<TranslatableText> allTexts(const QStringList& layouts, const QStringList& sources) {
     std::vector<TranslatableText> texts = layoutCaptions(layouts);
-    for (TranslatableText& text : markedTexts(sources, kTextsContext)) {
+    for (TranslatableText& text : markedTexts(sources, toolkit::qt::translation::kTextsContext)) {
         texts.push_back(std::move(text));
     }
     return texts;

@@ -35,6 +35,8 @@ endforeach()
 
 add_executable(vantel_translationtool tools/translationtool.cpp tools/TranslatableTexts.cpp
   tools/TranslationFile.cpp)
+# The tool takes the texts' context from the toolkit, which looks them up there.
+target_include_directories(vantel_translationtool PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(vantel_translationtool PRIVATE Qt6::Core)
 
 set(translation_markers ${generated}/translation-markers.cpp)

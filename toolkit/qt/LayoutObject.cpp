@@ -40,7 +40,7 @@ std::optional<QString> LayoutObject::optionalCaption(const QString& key) {
     if (!value || !boolean("Translatable", true)) {
         return value;
     }
-    return translation::text(translationContext_.c_str(), *value);
+    return translation::translate(translationContext_.c_str(), *value);
 }
 
 QString LayoutObject::caption(const QString& key) {

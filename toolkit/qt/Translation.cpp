@@ -65,9 +65,9 @@ bool use(const std::string& language) {
     return true;
 }
 
-QString text(const char* context, const QString& text) {
-    const QByteArray source = text.toUtf8();
-    return QCoreApplication::translate(context, source.constData());
+QString translate(const char* context, const QString& source) {
+    const QByteArray utf8 = source.toUtf8();
+    return QCoreApplication::translate(context, utf8.constData());
 }
 
 } // namespace toolkit::qt::translation

@@ -15,7 +15,7 @@ void installForLocale();
 // Installs the translation for `language` ("de") in place of the current one; empty (or "en")
 // for English. False, with English installed, when the program has no such translation.
 bool use(const std::string& language);
-// The installed translation of `text`, or `text` itself.
-QString text(const char* context, const QString& text);
+// The installed translation of `source`, or `source` itself.
+QString translate(const char* context, const QString& source);
 
 } // namespace toolkit::qt::translation
