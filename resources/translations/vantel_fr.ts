@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to play, copy and share. Distributed as is, without warranty of any kind.</source>
-        <translation>Libre de jouer, de copier et de partager. Distribué tel quel, sans aucune garantie.</translation>
+        <translation>Libre à vous de jouer, de copier et de partager. Distribué tel quel, sans aucune garantie.</translation>
     </message>
     <message>
         <source>For everyone who plays fair.</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to play, copy and share. Distributed as is, without warranty of any kind.</source>
-        <translation>Libero da giocare, copiare e condividere. Distribuito così com'è, senza garanzie di alcun tipo.</translation>
+        <translation>Puoi giocarci, copiarlo e condividerlo liberamente. Distribuito così com'è, senza garanzie di alcun tipo.</translation>
     </message>
     <message>
         <source>For everyone who plays fair.</source>
