@@ -13,30 +13,46 @@ namespace {
 
 constexpr int kThinnestPen = 1;
 
+struct DeviceBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+DeviceBox deviceBox(const graphics::DeviceScale& scale, int left, int top, int right, int bottom) {
+    return {scale.edge(left), scale.edge(top), scale.edge(right), scale.edge(bottom)};
+}
+
 } // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
-    const auto rows = [=](int y) {
-        return y >= top && y < bottom ? graphics::Span{left, right - 1} : graphics::Span{};
+    const DeviceBox box = deviceBox(bitmap_.scale(), left, top, right, bottom);
+    const auto rows = [box](int y) {
+        return y >= box.top && y < box.bottom ? graphics::Span{box.left, box.right - 1}
+                                              : graphics::Span{};
     };
     graphics::PixelGrid grid = bitmap_.grid();
-    graphics::paintShape(grid, top, bottom, rows, penWidth(), graphics::toRgb32(Pen.Color),
-                         graphics::toRgb32(Brush.Color));
+    graphics::paintShape(grid, box.top, box.bottom, rows, devicePenWidth(),
+                         graphics::toRgb32(Pen.Color), graphics::toRgb32(Brush.Color));
     bitmap_.changed();
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    const DeviceBox box = deviceBox(bitmap_.scale(), left, top, right, bottom);
     graphics::PixelGrid grid = bitmap_.grid();
-    graphics::paintShape(grid, top, bottom, graphics::EllipseRows(left, top, right, bottom),
-                         penWidth(), graphics::toRgb32(Pen.Color), graphics::toRgb32(Brush.Color));
+    graphics::paintShape(
+        grid, box.top, box.bottom, graphics::EllipseRows(box.left, box.top, box.right, box.bottom),
+        devicePenWidth(), graphics::toRgb32(Pen.Color), graphics::toRgb32(Brush.Color));
     bitmap_.changed();
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle) {
     graphics::PixelGrid grid = bitmap_.grid();
-    graphics::borderFill(grid, x, y, graphics::toRgb32(color), graphics::toRgb32(Brush.Color));
+    graphics::borderFill(grid, bitmap_.scale().sample(x), bitmap_.scale().sample(y),
+                         graphics::toRgb32(color), graphics::toRgb32(Brush.Color));
     bitmap_.changed();
 }
 
@@ -46,7 +62,8 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
     graphics::PixelGrid grid = bitmap_.grid();
-    graphics::drawLine(grid, penPos_.x, penPos_.y, x, y, penWidth(), graphics::toRgb32(Pen.Color));
+    graphics::drawLine(grid, bitmap_.scale(), {penPos_.x, penPos_.y}, {x, y}, penWidth(),
+                       graphics::toRgb32(Pen.Color));
     penPos_ = {x, y};
     bitmap_.changed();
 }
@@ -57,4 +74,8 @@ TColor TCanvas::Pixel(int x, int y) const {
 
 int TCanvas::penWidth() const {
     return std::max(Pen.Width, kThinnestPen);
+}
+
+int TCanvas::devicePenWidth() const {
+    return bitmap_.scale().penWidth(penWidth());
 }

@@ -19,6 +19,11 @@ enum TFillStyle { fsBorder };
 // draw their outline with the pen and their inside with the brush; every pixel of the inside
 // has its four neighbours inside the shape, so a border fill from inside stays there. Each
 // drawing call tells the bitmap's change handler once.
+//
+// Coordinates and pen widths are in the picture's pixels. On a bitmap with a pixel ratio
+// above 1 every shape is rasterised afresh at the device resolution (boxes scaled edge by edge,
+// the pen as wide as its scaled width, rounded up), not drawn small and enlarged: curves step by
+// device pixels, and outlines stay closed for the fill, which runs on device pixels too.
 class TCanvas {
 public:
     explicit TCanvas(TBitmap& bitmap);
@@ -52,6 +57,7 @@ public:
 
 private:
     int penWidth() const;
+    int devicePenWidth() const;
 
     TBitmap& bitmap_;
     TPoint penPos_;

@@ -15,14 +15,15 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QScreen>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -318,12 +319,25 @@ Image Render(const TControl& control) {
     return imageOf(control.Peer().widget().grab().toImage());
 }
 
+// The window system's copy of the window as the last pump painted it. The offscreen platform's
+// window grab cuts that copy at the window's size in logical pixels, so on a high-density
+// screen it loses all but a corner; the backing store holds every device pixel.
+QImage shownWindow(QWidget& window) {
+    QPaintDevice* device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) {
+        throw std::logic_error("The window has no image of its own to read");
+    }
+    return *static_cast<QImage*>(device);
+}
+
 std::uint32_t ClientPixel(const TForm& form, int x, int y) {
-    QWidget& window = windowOf(form);
-    const QPoint client = peerOf(form).client().pos();
-    const QPixmap shot =
-        window.screen()->grabWindow(window.winId(), client.x() + x, client.y() + y, 1, 1);
-    return shot.toImage().pixel(0, 0);
+    const QPoint spot = peerOf(form).client().pos() + QPoint(x, y);
+    const QImage shown = shownWindow(windowOf(form));
+    const double ratio = shown.devicePixelRatio();
+    const auto middle = [ratio](int logical) {
+        return static_cast<int>(std::floor((logical + 0.5) * ratio));
+    };
+    return shown.pixel(middle(spot.x()), middle(spot.y()));
 }
 
 } // namespace TestSupport

@@ -120,9 +120,11 @@ std::string Mnemonic(const TMenuItem& item);
 // without room in the bar. Empty when every text shows whole.
 std::vector<std::string> CutTexts(const TForm& form);
 
-// The control painted afresh, as it is now.
+// The control painted afresh, as it is now, in the screen's device pixels (twice the control's
+// width and height at a device pixel ratio of 2).
 Image Render(const TControl& control);
-// A pixel of the form's client area as the screen shows it: what the last pump painted.
+// A pixel of the form's client area as the screen shows it: what the last pump painted. Where
+// a pixel spans several device pixels, the one under its middle, as TBitmap::Pixel reads.
 std::uint32_t ClientPixel(const TForm& form, int x, int y);
 
 } // namespace TestSupport

@@ -1,43 +1,112 @@
 #include "toolkit/graphics/LineRaster.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace graphics {
 namespace {
 
-void stampTip(PixelGrid& grid, int x, int y, int penWidth, std::uint32_t pixel) {
-    const int first = -(penWidth / 2);
-    const Span tipRow{x + first, x + first + penWidth - 1};
-    for (int row = y + first; row < y + first + penWidth; ++row) {
-        grid.fillRow(row, tipRow, pixel);
+// Bresenham's walk from one pixel toward another, with the error term in 64 bits so that no
+// pair of int ends overflows it. The walk never reaches `to` itself.
+class LineWalk {
+public:
+    LineWalk(Point from, Point to)
+        : at_(from), to_(to), spanX_(std::abs(static_cast<std::int64_t>(to.x) - from.x)),
+          spanY_(-std::abs(static_cast<std::int64_t>(to.y) - from.y)),
+          stepX_(from.x < to.x ? 1 : -1), stepY_(from.y < to.y ? 1 : -1), error_(spanX_ + spanY_) {}
+
+    bool done() const { return at_ == to_; }
+    Point at() const { return at_; }
+
+    void step() {
+        const std::int64_t doubled = 2 * error_;
+        if (doubled >= spanY_) {
+            error_ += spanY_;
+            at_.x += stepX_;
+        }
+        if (doubled <= spanX_) {
+            error_ += spanX_;
+            at_.y += stepY_;
+        }
     }
+
+private:
+    Point at_;
+    Point to_;
+    std::int64_t spanX_;
+    std::int64_t spanY_;
+    int stepX_;
+    int stepY_;
+    std::int64_t error_;
+};
+
+// The last pixel the walk from `from` visits before it reaches `to`.
+Point lastPixelBefore(Point from, Point to) {
+    Point last = from;
+    for (LineWalk walk(from, to); !walk.done(); walk.step()) {
+        last = walk.at();
+    }
+    return last;
 }
 
-int stepToward(std::int64_t from, std::int64_t to) {
-    return from < to ? 1 : -1;
+// Device pixels left..right-1 by top..bottom-1.
+struct DeviceBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+
+    bool empty() const { return left >= right || top >= bottom; }
+
+    DeviceBox intersected(const DeviceBox& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+
+    DeviceBox united(const DeviceBox& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
+};
+
+// The device pixels of the picture pixels that the tip standing on picture pixel `at` covers.
+DeviceBox tipBox(const DeviceScale& scale, Point at, int penWidth) {
+    const int left = at.x - penWidth / 2;
+    const int top = at.y - penWidth / 2;
+    return {scale.edge(left), scale.edge(top), scale.edge(left + penWidth),
+            scale.edge(top + penWidth)};
+}
+
+void fillBox(PixelGrid& grid, const DeviceBox& box, std::uint32_t pixel) {
+    for (int row = box.top; row < box.bottom; ++row) {
+        grid.fillRow(row, {box.left, box.right - 1}, pixel);
+    }
 }
 
 } // namespace
 
-// Bresenham's walk, with the error term in 64 bits so that no pair of int ends overflows it.
-void drawLine(PixelGrid& grid, int fromX, int fromY, int toX, int toY, int penWidth,
+// The device walk runs from the tip of the start toward the tip of the end point, with a tip of
+// the pen's device width, and is clipped to the box of the tips of the first and the last
+// picture pixel: the end point's own device pixels stay untouched, and so does everything behind
+// the start or beside a line along a row or a column, where the rounded-up tip would reach into
+// the neighbouring picture pixels.
+void drawLine(PixelGrid& grid, const DeviceScale& scale, Point from, Point to, int penWidth,
               std::uint32_t pixel) {
-    const std::int64_t spanX = std::abs(static_cast<std::int64_t>(toX) - fromX);
-    const std::int64_t spanY = -std::abs(static_cast<std::int64_t>(toY) - fromY);
-    const int stepX = stepToward(fromX, toX);
-    const int stepY = stepToward(fromY, toY);
-    std::int64_t error = spanX + spanY;
-    for (int x = fromX, y = fromY; x != toX || y != toY;) {
-        stampTip(grid, x, y, penWidth, pixel);
-        const std::int64_t doubled = 2 * error;
-        if (doubled >= spanY) {
-            error += spanY;
-            x += stepX;
+    if (from == to) {
+        return;
+    }
+    const DeviceBox first = tipBox(scale, from, penWidth);
+    const DeviceBox bounds = first.united(tipBox(scale, lastPixelBefore(from, to), penWidth));
+    const DeviceBox end = tipBox(scale, to, penWidth);
+    const int side = scale.penWidth(penWidth);
+    for (LineWalk walk({first.left, first.top}, {end.left, end.top}); !walk.done(); walk.step()) {
+        const Point corner = walk.at();
+        const DeviceBox tip =
+            DeviceBox{corner.x, corner.y, corner.x + side, corner.y + side}.intersected(bounds);
+        if (tip.empty()) {
+            return;
         }
-        if (doubled <= spanX) {
-            error += spanX;
-            y += stepY;
-        }
+        fillBox(grid, tip, pixel);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/TBitmap.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -14,8 +15,11 @@ constexpr int kBytesPerPixel = 4;
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {}
 
-void ImageView::setBitmap(const TBitmap* bitmap) {
+void ImageView::setBitmap(TBitmap* bitmap) {
     bitmap_ = bitmap;
+    if (bitmap_) {
+        bitmap_->SetPixelRatio(devicePixelRatioF());
+    }
     update();
 }
 
@@ -25,15 +29,28 @@ void ImageView::setPicture(QPixmap picture, bool centred) {
     update();
 }
 
+// A window can open on, or move to, a screen of another density than the one its bitmap was
+// made for.
+bool ImageView::event(QEvent* event) {
+    const bool screenMayDiffer =
+        event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal;
+    if (screenMayDiffer && bitmap_) {
+        bitmap_->SetPixelRatio(devicePixelRatioF());
+    }
+    return QWidget::event(event);
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (bitmap_ && bitmap_->Width() > 0 && bitmap_->Height() > 0) {
+    if (bitmap_ && bitmap_->DeviceWidth() > 0 && bitmap_->DeviceHeight() > 0) {
         // Bits() rows are 0xFFRRGGBB words without padding: Qt's RGB32 layout, wrapped as is.
-        const QImage image(reinterpret_cast<const uchar*>(bitmap_->Bits()), bitmap_->Width(),
-                           bitmap_->Height(), bitmap_->Width() * kBytesPerPixel,
+        // The device pixels fill their own size on the device, so they are copied, not scaled.
+        const QImage image(reinterpret_cast<const uchar*>(bitmap_->Bits()), bitmap_->DeviceWidth(),
+                           bitmap_->DeviceHeight(), bitmap_->DeviceWidth() * kBytesPerPixel,
                            QImage::Format_RGB32);
-        painter.drawImage(QPoint(0, 0), image);
+        const double ratio = bitmap_->PixelRatio();
+        painter.drawImage(QRectF(0, 0, image.width() / ratio, image.height() / ratio), image);
     }
     if (!picture_.isNull()) {
         const QPoint corner =

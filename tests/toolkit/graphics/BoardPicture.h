@@ -6,12 +6,13 @@
 #include <vector>
 
 // The empty board the game draws: a blue picture with a black border and a white, black-rimmed
-// hole in each of the 7 x 6 cells.
+// hole in each of the 7 x 6 cells, drawn at the given pixel ratio.
 struct BoardPicture {
     static constexpr int kColumns = 7;
     static constexpr int kRows = 6;
 
-    explicit BoardPicture(int width, int height) : bitmap(width, height) {
+    explicit BoardPicture(int width, int height, double ratio = 1.0) : bitmap(width, height) {
+        bitmap.SetPixelRatio(ratio);
         TCanvas& canvas = *bitmap.Canvas();
         canvas.Brush.Color = clBlue;
         canvas.Rectangle(0, 0, width, height);
@@ -26,6 +27,7 @@ struct BoardPicture {
         }
     }
 
+    // What reading each pixel gives, row by row.
     std::vector<TColor> pixels() const {
         std::vector<TColor> all;
         for (int y = 0; y < bitmap.Height(); ++y) {

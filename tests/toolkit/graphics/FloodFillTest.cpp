@@ -1,6 +1,8 @@
 #include "BoardPicture.h"
 #include "PixelText.h"
 #include "toolkit/TBitmap.h"
+#include "toolkit/graphics/DeviceScale.h"
+#include "toolkit/graphics/Rgb32.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -8,21 +10,24 @@
 
 namespace {
 
-// Fills from (x, y) with border clBlack and checks that exactly the pixels of colour `from` in
-// the box left..right-1, top..bottom-1 took the brush colour `to`, and nothing else changed.
+// Fills from (x, y) with border clBlack and checks that exactly the device pixels of colour
+// `from` in the device box left..right-1, top..bottom-1 took the brush colour `to`, and nothing
+// else changed. At a pixel ratio of 1 device pixels are the picture's pixels.
 void expectFillOf(BoardPicture& board, int x, int y, TColor from, TColor to,
                   std::array<int, 4> box) {
-    const std::vector<TColor> before = board.pixels();
+    const TBitmap& bitmap = board.bitmap;
+    const std::vector<std::uint32_t> before(
+        bitmap.Bits(), bitmap.Bits() + bitmap.DeviceWidth() * bitmap.DeviceHeight());
     board.bitmap.Canvas()->Brush.Color = to;
     board.bitmap.Canvas()->FloodFill(x, y, clBlack, fsBorder);
-    const std::vector<TColor> after = board.pixels();
     const auto [left, top, right, bottom] = box;
-    for (int py = 0; py < board.bitmap.Height(); ++py) {
-        for (int px = 0; px < board.bitmap.Width(); ++px) {
-            const std::size_t i = static_cast<std::size_t>(py) * board.bitmap.Width() + px;
+    for (int py = 0; py < bitmap.DeviceHeight(); ++py) {
+        for (int px = 0; px < bitmap.DeviceWidth(); ++px) {
+            const std::size_t i = static_cast<std::size_t>(py) * bitmap.DeviceWidth() + px;
             const bool inBox = px >= left && px < right && py >= top && py < bottom;
-            const TColor expected = inBox && before[i] == from ? to : before[i];
-            ASSERT_EQ(after[i], expected) << "at " << px << ',' << py;
+            const std::uint32_t expected =
+                inBox && before[i] == graphics::toRgb32(from) ? graphics::toRgb32(to) : before[i];
+            ASSERT_EQ(bitmap.Bits()[i], expected) << "at " << px << ',' << py;
         }
     }
 }
@@ -37,6 +42,22 @@ TEST(FloodFill, FillsExactlyTheInsideOfAHole) {
 TEST(FloodFill, FillsTheWholeBigBoardInsideItsBorderAroundTheHoles) {
     BoardPicture big(560, 480);
     expectFillOf(big, 1, 1, clBlue, clYellow, {1, 1, 559, 479});
+}
+
+// The outlines are drawn afresh at the device resolution, and the fill runs on device pixels:
+// each hole and the board around them must still be closed regions there.
+TEST(FloodFill, FindsTheClosedOutlinesAtEveryPixelRatio) {
+    for (const double ratio : {1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(ratio);
+        const graphics::DeviceScale scale(ratio);
+        const auto deviceBox = [&scale](int left, int top, int right, int bottom) {
+            return std::array{scale.edge(left), scale.edge(top), scale.edge(right),
+                              scale.edge(bottom)};
+        };
+        BoardPicture board(280, 240, ratio);
+        expectFillOf(board, 140, 100, clWhite, clRed, deviceBox(125, 85, 155, 115));
+        expectFillOf(board, 1, 1, clBlue, clYellow, deviceBox(1, 1, 279, 239));
+    }
 }
 
 TEST(FloodFill, FillsAWholeBorderlessPicture) {

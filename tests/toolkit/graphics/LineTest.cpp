@@ -1,9 +1,12 @@
 #include "PixelText.h"
 #include "toolkit/TBitmap.h"
+#include "toolkit/graphics/Rgb32.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,33 @@ TEST_P(Line, CoversItsPixelsUpToButNotIncludingTheEndPoint) {
     EXPECT_EQ(canvas.PenPos().y, c.toY);
 }
 
+// Traced at the device resolution, a line along a row or a column covers the very pixels it
+// covers at a ratio of 1, as reading them back shows. A diagonal at a whole ratio covers at
+// least those: between two of its pixels the tip's corners reach the middles of neighbours.
+TEST_P(Line, ReadsBackItsPixelsAtOtherPixelRatios) {
+    const LineCase& c = GetParam();
+    const bool straight = c.stepX == 0 || c.stepY == 0;
+    const std::vector<double> ratios =
+        straight ? std::vector{1.5, 2.0, 3.0} : std::vector{2.0, 3.0};
+    for (const double ratio : ratios) {
+        SCOPED_TRACE(ratio);
+        TBitmap bitmap(c.width, c.height);
+        bitmap.SetPixelRatio(ratio);
+        TCanvas& canvas = *bitmap.Canvas();
+        canvas.Pen.Width = c.penWidth;
+        canvas.MoveTo(c.fromX, c.fromY);
+        canvas.LineTo(c.toX, c.toY);
+        const PixelSet black = blackPixels(bitmap);
+        const PixelSet expected = expectedPixels(c);
+        if (straight) {
+            EXPECT_EQ(black, expected);
+        } else {
+            EXPECT_TRUE(
+                std::includes(black.begin(), black.end(), expected.begin(), expected.end()));
+        }
+    }
+}
+
 // The victory lines of both board sizes: horizontal, vertical and the two diagonals.
 INSTANTIATE_TEST_SUITE_P(VictoryLines, Line,
                          ::testing::Values(LineCase{280, 240, 20, 220, 260, 220, 1, 1, 0, 240},
@@ -102,6 +132,30 @@ TEST(LineTo, StepsOncePerColumnAlongAShallowSlope) {
         previousY = py;
     }
     EXPECT_EQ(previousY, 3);
+}
+
+// A line doubled pixel by pixel would step two device pixels at a time.
+TEST(LineTo, StepsByDevicePixelsOnAHighDensityBitmap) {
+    TBitmap bitmap(12, 5);
+    bitmap.SetPixelRatio(2);
+    TCanvas& canvas = *bitmap.Canvas();
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 3);
+    std::vector<int> tops;
+    for (int x = 0; x < bitmap.DeviceWidth(); ++x) {
+        for (int y = 0; y < bitmap.DeviceHeight(); ++y) {
+            if (bitmap.Bits()[y * bitmap.DeviceWidth() + x] == graphics::toRgb32(clBlack)) {
+                tops.push_back(y);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(tops.size(), 20u) << regionText(bitmap, 0, 0, 12, 5);
+    for (std::size_t k = 1; k < tops.size(); ++k) {
+        EXPECT_GE(tops[k] - tops[k - 1], 0) << "column " << k;
+        EXPECT_LE(tops[k] - tops[k - 1], 1) << "column " << k;
+    }
+    EXPECT_GE(tops.back(), 5);
 }
 
 } // namespace

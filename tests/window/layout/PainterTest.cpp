@@ -4,8 +4,10 @@
 #include "WindowFixture.h"
 #include "toolkit/Sleep.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TBitmap.h"
 #include "toolkit/TCanvas.h"
 #include "toolkit/TImage.h"
+#include "toolkit/TestSupport.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 
@@ -309,6 +311,21 @@ TEST_P(PainterTest, AVictoryLineJoinsTheFirstAndLastCellCentresOfItsBoardLine) {
             EXPECT_EQ(picture.at(offset(between, line.across, -width)), clBlue);
         }
     }
+}
+
+// On a high-density screen the screen shows the picture's device pixels as they are, neither
+// enlarged nor smoothed; at a ratio of 1 they are its pixels.
+TEST_P(PainterTest, TheScreenShowsEachDevicePixelOfThePicture) {
+    put(2, 3, manCell);
+    Unit1::drawBoard();
+    Unit1::drawVictoryLine(2, 3, downLeftWin);
+    const TBitmap& bitmap = *Form1->Image1->Bitmap();
+    const TestSupport::Image shown = TestSupport::Render(*Form1->Image1);
+    ASSERT_EQ(shown.width, bitmap.DeviceWidth());
+    ASSERT_EQ(shown.height, bitmap.DeviceHeight());
+    const std::vector<std::uint32_t> bits(bitmap.Bits(),
+                                          bitmap.Bits() + shown.width * shown.height);
+    EXPECT_TRUE(shown.pixels == bits);
 }
 
 TEST_P(PainterTest, AVictoryLineOfAnUnknownDirectionDrawsNothing) {
