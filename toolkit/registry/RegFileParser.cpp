@@ -1,11 +1,11 @@
 #include "toolkit/registry/RegFileParser.h"
 
 #include "toolkit/registry/CaseInsensitive.h"
+#include "toolkit/registry/RegFileData.h"
 #include "toolkit/registry/RegFileSyntax.h"
-#include "toolkit/registry/TextDecoding.h"
+#include "toolkit/registry/TextEncoding.h"
 
-#include <charconv>
-#include <cstdint>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,235 +14,249 @@ namespace registry {
 namespace {
 
 using namespace syntax;
+using Kind = RegFileSection::Kind;
 
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kHexData = "hex";
-constexpr char kLineEnd = '\n';
-constexpr char kCarriageReturn = '\r';
+constexpr std::string_view kValueDeletion = "-";
 constexpr std::string_view kLineBreaks = "\r\n";
-constexpr int kHexBase = 16;
-constexpr std::size_t kByteDigits = 2;
-constexpr std::size_t kTypeDigits = 8;
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kLf = "\n";
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(kBlanks);
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view text) {
+    const auto last = text.find_last_not_of(kBlanks);
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+}
 
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    return withoutTrailingBlanks(withoutLeadingBlanks(text));
 }
 
-std::optional<std::uint32_t> parseHexNumber(std::string_view digits, std::size_t maxDigits) {
-    std::uint32_t number = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.empty() || digits.size() > maxDigits ||
-        std::from_chars(digits.data(), end, number, kHexBase).ptr != end) {
-        return std::nullopt;
-    }
-    return number;
+bool isHeader(std::string_view line) {
+    return line == kHeader || line == kOldHeader;
 }
 
-std::optional<std::vector<std::uint8_t>> parseHexBytes(std::string_view text) {
-    std::vector<std::uint8_t> bytes;
-    while (!text.empty()) {
-        const auto separator = text.find(kByteSeparator);
-        const auto byte = parseHexNumber(text.substr(0, separator), kByteDigits);
-        if (!byte) {
-            return std::nullopt;
-        }
-        bytes.push_back(static_cast<std::uint8_t>(*byte));
-        if (separator == std::string_view::npos) {
-            break;
-        }
-        text.remove_prefix(separator + 1);
-        if (text.empty()) {
-            return std::nullopt;
-        }
-    }
-    return bytes;
+bool isOtherRoot(std::string_view root) {
+    return std::ranges::any_of(
+        kOtherRootKeys, [root](std::string_view other) { return equalIgnoringCase(root, other); });
 }
 
-// Takes a quoted, escaped text off the front of `rest`.
-std::optional<std::string> takeQuoted(std::string_view& rest) {
-    if (rest.empty() || rest.front() != kQuote) {
-        return std::nullopt;
-    }
-    std::string text;
-    for (std::size_t i = 1; i < rest.size(); ++i) {
-        char c = rest[i];
-        if (c == kQuote) {
-            rest.remove_prefix(i + 1);
-            return text;
-        }
-        if (c == kEscape) {
-            c = i + 1 < rest.size() ? rest[++i] : '\0';
-            if (c != kQuote && c != kEscape) {
-                return std::nullopt;
-            }
-        }
-        text += c;
-    }
-    return std::nullopt;
-}
+struct KeyLine {
+    Kind kind = Kind::Key;
+    std::string path;
+};
 
-std::optional<std::string> parseKeyPath(std::string_view line) {
+// [ROOT\path] or [-ROOT\path]; the root alone stands for its top.
+std::optional<KeyLine> parseKeyLine(std::string_view line) {
     if (line.size() < 2 || line.back() != kKeyClose) {
         return std::nullopt;
     }
-    const std::string_view full = line.substr(1, line.size() - 2);
-    if (equalIgnoringCase(full, kRootKey)) {
-        return std::string();
+    std::string_view full = line.substr(1, line.size() - 2);
+    const bool deletion = full.starts_with(kDeletion);
+    if (deletion) {
+        full.remove_prefix(1);
     }
-    if (!startsWithIgnoringCase(full, kRootKey) || full.size() == kRootKey.size() ||
-        full[kRootKey.size()] != kPathSeparator) {
+    const auto separator = full.find(kPathSeparator);
+    const std::string_view root = full.substr(0, separator);
+    const std::string_view path =
+        separator == std::string_view::npos ? std::string_view{} : full.substr(separator + 1);
+    if ((separator != std::string_view::npos && path.empty()) ||
+        !RegistryDocument::isValidKeyPath(path)) {
         return std::nullopt;
     }
-    const std::string_view path = full.substr(kRootKey.size() + 1);
-    if (path.empty() || !RegistryDocument::isValidKeyPath(path)) {
-        return std::nullopt;
+    if (equalIgnoringCase(root, kRootKey)) {
+        return KeyLine{deletion ? Kind::KeyDeletion : Kind::Key, std::string(path)};
     }
-    return std::string(path);
-}
-
-std::optional<RegistryValue> parseString(std::string_view data) {
-    auto text = takeQuoted(data);
-    if (!text || !data.empty()) {
-        return std::nullopt;
-    }
-    return stringValue({}, *text);
-}
-
-std::optional<RegistryValue> parseDword(std::string_view digits) {
-    const auto number = parseHexNumber(digits, kDwordDigits);
-    if (!number) {
-        return std::nullopt;
-    }
-    return dwordValue({}, *number);
-}
-
-std::optional<RegistryValue> parseHex(std::uint32_t type, std::string_view text) {
-    auto bytes = parseHexBytes(text);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    return RegistryValue{{}, type, std::move(*bytes)};
-}
-
-std::optional<RegistryValue> parseTypedHex(std::string_view text) {
-    const auto typeEnd = text.find(kTypedHexSuffix);
-    if (typeEnd == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const auto type = parseHexNumber(text.substr(0, typeEnd), kTypeDigits);
-    if (!type) {
-        return std::nullopt;
-    }
-    return parseHex(*type, text.substr(typeEnd + kTypedHexSuffix.size()));
-}
-
-std::optional<RegistryValue> parseData(std::string_view data) {
-    const auto after = [data](std::string_view prefix) { return data.substr(prefix.size()); };
-    if (data.starts_with(kQuote)) {
-        return parseString(data);
-    }
-    if (startsWithIgnoringCase(data, kDwordPrefix)) {
-        return parseDword(after(kDwordPrefix));
-    }
-    if (startsWithIgnoringCase(data, kBinaryPrefix)) {
-        return parseHex(kRegBinary, after(kBinaryPrefix));
-    }
-    if (startsWithIgnoringCase(data, kTypedHexPrefix)) {
-        return parseTypedHex(after(kTypedHexPrefix));
+    if (isOtherRoot(root)) {
+        return KeyLine{Kind::OtherRoot, {}};
     }
     return std::nullopt;
 }
 
-// Hands out the lines of the text without their LF or CRLF ends.
-class LineSource {
-public:
-    explicit LineSource(std::string_view text) : rest_(text) {}
-
-    std::optional<std::string_view> next() {
-        if (rest_.empty()) {
-            return std::nullopt;
-        }
-        const auto end = rest_.find(kLineEnd);
-        std::string_view line = rest_.substr(0, end);
-        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
-        if (line.ends_with(kCarriageReturn)) {
-            line.remove_suffix(1);
-        }
-        return line;
-    }
-
-private:
-    std::string_view rest_;
+// One line of the text: where it starts, what it says, and its end as it was read.
+struct Line {
+    std::size_t start = 0;
+    std::string_view content;
+    std::string_view end; // "\r\n", "\n", or empty for a last line without one
 };
 
-class Parser {
+class LineSource {
 public:
-    explicit Parser(std::string_view text) : lines_(text) {}
+    explicit LineSource(std::string_view text) : text_(text) {}
 
-    std::optional<RegistryDocument> parse() {
-        const auto header = lines_.next();
-        if (!header || trimmed(*header) != kHeader) {
+    std::optional<Line> next() {
+        if (position_ == text_.size()) {
             return std::nullopt;
         }
+        const std::size_t start = position_;
+        const auto feed = text_.find(kLineFeed, start);
+        position_ = feed == std::string_view::npos ? text_.size() : feed + 1;
+        std::size_t contentEnd = feed == std::string_view::npos ? text_.size() : feed;
+        if (contentEnd > start && text_[contentEnd - 1] == kCarriageReturn) {
+            --contentEnd;
+        }
+        return Line{start, text_.substr(start, contentEnd - start),
+                    text_.substr(contentEnd, position_ - contentEnd)};
+    }
+
+    std::size_t position() const { return position_; }
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+// Reads the lines into the keys they leave below HKEY_CURRENT_USER, applying deletions in file
+// order, and cuts the text into its sections for a rewrite that keeps what it does not change.
+class Parser {
+public:
+    explicit Parser(std::string_view text) : text_(text), lines_(text) {}
+
+    std::optional<RegistryDocument> parse(TextEncoding encoding) {
+        const auto header = lines_.next();
+        if (!header || !isHeader(trimmed(header->content))) {
+            return std::nullopt;
+        }
+        layout_.encoding = encoding;
+        layout_.lineEnd = std::string(header->end == kCrLf ? kCrLf : kLf);
+        bodyEnd_ = lines_.position();
         while (const auto line = lines_.next()) {
-            if (!parseLine(trimmed(*line))) {
+            if (!parseLine(*line)) {
                 return std::nullopt;
             }
         }
+        closeSection(text_.size());
+        document_.setReadLayout(std::move(layout_));
         return std::move(document_);
     }
 
 private:
-    bool parseLine(std::string_view line) {
-        if (line.empty() || line.front() == kComment) {
+    bool parseLine(const Line& line) {
+        const std::string_view content = trimmed(line.content);
+        if (content.empty() || content.front() == kComment) {
             return true;
         }
-        if (line.front() == kKeyOpen) {
-            return parseKeyLine(line);
+        if (content.front() == kKeyOpen) {
+            return startSection(line, content);
         }
-        return currentKey_.has_value() && parseValueLine(line);
-    }
-
-    bool parseKeyLine(std::string_view line) {
-        currentKey_ = parseKeyPath(line);
-        if (currentKey_) {
-            document_.listKey(*currentKey_);
-        }
-        return currentKey_.has_value();
-    }
-
-    bool parseValueLine(std::string_view line) {
-        auto name = takeName(line);
-        if (!name || !line.starts_with(kAssign)) {
+        if (section_.kind == Kind::Header || !parseValueLine(line)) {
             return false;
         }
-        line.remove_prefix(1);
-        const auto data = joinContinuations(line);
-        auto value = data ? parseData(*data) : std::nullopt;
+        bodyEnd_ = lines_.position();
+        return true;
+    }
+
+    bool startSection(const Line& line, std::string_view content) {
+        auto key = parseKeyLine(content);
+        if (!key) {
+            return false;
+        }
+        closeSection(line.start);
+        section_ = RegFileSection{key->kind, std::move(key->path), {}, {}};
+        sectionStart_ = line.start;
+        bodyEnd_ = lines_.position();
+        if (section_.kind == Kind::Key) {
+            document_.listKey(section_.path);
+        } else if (section_.kind == Kind::KeyDeletion) {
+            document_.removeKey(section_.path);
+        }
+        return true;
+    }
+
+    void closeSection(std::size_t end) {
+        section_.body = text_.substr(sectionStart_, bodyEnd_ - sectionStart_);
+        section_.trailer = text_.substr(bodyEnd_, end - bodyEnd_);
+        layout_.sections.push_back(std::move(section_));
+    }
+
+    // Only the values of a key below HKEY_CURRENT_USER count; the others need only be sound.
+    bool parseValueLine(const Line& line) {
+        std::string_view rest = withoutLeadingBlanks(line.content);
+        auto name = takeName(rest);
+        if (!name || !rest.starts_with(kAssign)) {
+            return false;
+        }
+        rest.remove_prefix(1);
+        if (withoutTrailingBlanks(rest) == kValueDeletion) {
+            if (section_.kind == Kind::Key) {
+                document_.removeValue(section_.path, *name);
+            }
+            return true;
+        }
+        auto value = rest.starts_with(kQuote) ? takeStringData(rest, line.end)
+                                              : takeNonStringData(withoutTrailingBlanks(rest));
         if (!value) {
             return false;
         }
-        value->name = std::move(*name);
-        document_.setValue(*currentKey_, std::move(*value));
+        if (section_.kind == Kind::Key) {
+            value->name = std::move(*name);
+            document_.setValue(section_.path, std::move(*value));
+        }
         return true;
     }
 
     // A name with a line break in it could never be written back on its line, so the file is
     // refused as a whole like any other line that does not parse.
-    static std::optional<std::string> takeName(std::string_view& line) {
-        if (line.starts_with(kDefaultValueName)) {
-            line.remove_prefix(1);
+    std::optional<std::string> takeName(std::string_view& rest) {
+        if (rest.starts_with(kDefaultValueName)) {
+            rest.remove_prefix(1);
             return std::string();
         }
-        auto name = takeQuoted(line);
+        auto name = takeQuoted(rest, {});
         if (name && name->find_first_of(kLineBreaks) != std::string::npos) {
             return std::nullopt;
         }
         return name;
+    }
+
+    std::optional<RegistryValue> takeStringData(std::string_view& rest, std::string_view end) {
+        auto text = takeQuoted(rest, end);
+        if (!text || !trimmed(rest).empty()) {
+            return std::nullopt;
+        }
+        return stringValue({}, *text);
+    }
+
+    // Takes a quoted, escaped text off the front of `rest`. The editor writes a line break inside
+    // a string as it is, so a text not closed on its line goes on over the next, the line end as
+    // read becoming part of it; with no `end` it must close on its line.
+    std::optional<std::string> takeQuoted(std::string_view& rest, std::string_view end) {
+        std::string text;
+        for (std::size_t i = 1;; i = 0) {
+            for (; i < rest.size(); ++i) {
+                char c = rest[i];
+                if (c == kQuote) {
+                    rest.remove_prefix(i + 1);
+                    return text;
+                }
+                if (c == kEscape) {
+                    c = i + 1 < rest.size() ? rest[++i] : '\0';
+                    if (c != kQuote && c != kEscape) {
+                        return std::nullopt;
+                    }
+                }
+                text += c;
+            }
+            const auto next = end.empty() ? std::nullopt : lines_.next();
+            if (!next) {
+                return std::nullopt;
+            }
+            text += end;
+            rest = next->content;
+            end = next->end;
+        }
+    }
+
+    std::optional<RegistryValue> takeNonStringData(std::string_view data) {
+        const auto joined = joinContinuations(data);
+        return joined ? parseNonStringData(*joined) : std::nullopt;
     }
 
     // Hex data may go on over further lines, each line but the last ending in "\".
@@ -257,24 +271,28 @@ private:
             if (!next) {
                 return std::nullopt;
             }
-            joined += trimmed(*next);
+            joined += trimmed(next->content);
         }
         return joined;
     }
 
+    std::string_view text_;
     LineSource lines_;
     RegistryDocument document_;
-    std::optional<std::string> currentKey_;
+    RegFileLayout layout_;
+    RegFileSection section_;
+    std::size_t sectionStart_ = 0;
+    std::size_t bodyEnd_ = 0;
 };
 
 } // namespace
 
 std::optional<RegistryDocument> parseRegFile(std::string_view fileBytes) {
-    const auto text = decodeRegFileText(fileBytes);
-    if (!text) {
+    const auto decoded = decodeRegFileText(fileBytes);
+    if (!decoded) {
         return std::nullopt;
     }
-    return Parser(*text).parse();
+    return Parser(decoded->text).parse(decoded->encoding);
 }
 
 } // namespace registry

@@ -7,10 +7,13 @@
 
 namespace registry {
 
-// Reads the registry editor's export format, as this program writes it and as the editor does:
-// UTF-8 or UTF-16LE with a byte-order mark, LF or CRLF line ends, "\" continuations of hex
-// data, ";" comment lines and @ for a key's default value. Keys must lie under
-// HKEY_CURRENT_USER. Nothing when the bytes are not in that format.
+// Reads the registry editor's export format, as this program writes it and as the editors do:
+// the "Windows Registry Editor Version 5.00" header in UTF-8 or in UTF-16LE with a byte-order
+// mark, or the older "REGEDIT4" in Windows-1252; LF or CRLF line ends; "\" continuations of hex
+// data; strings with line breaks inside the quotes; ";" comment lines; @ for a key's default
+// value; deletions of keys ([-...]) and of values ("name"=-), applied in file order. Keys under
+// the other standard roots are checked and kept, not read. Nothing when the bytes are not in
+// that format.
 std::optional<RegistryDocument> parseRegFile(std::string_view fileBytes);
 
 } // namespace registry

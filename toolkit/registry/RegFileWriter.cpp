@@ -1,9 +1,11 @@
 #include "toolkit/registry/RegFileWriter.h"
 
+#include "toolkit/registry/CaseInsensitive.h"
 #include "toolkit/registry/RegFileSyntax.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -13,11 +15,13 @@ namespace registry {
 namespace {
 
 using namespace syntax;
+using Kind = RegFileSection::Kind;
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kBlanks = " \t";
 constexpr int kNibbleBits = 4;
 constexpr std::uint32_t kNibbleMask = 0xF;
-constexpr char kLineEnd = '\n';
+constexpr char kLineFeed = '\n';
 
 bool breaksLine(char c) {
     return c == '\n' || c == '\r';
@@ -57,14 +61,13 @@ void appendBytes(std::string& out, std::span<const std::uint8_t> bytes) {
     }
 }
 
-// A string is written as text when its data are text with one terminator and no line break.
+// A string is written as text when its data are text with one terminator; a line break in it
+// stays as it is, inside the quotes, as the registry editor writes it.
 bool fitsQuotedString(std::span<const std::uint8_t> data) {
     if (data.empty() || data.back() != 0) {
         return false;
     }
-    const auto text = data.first(data.size() - 1);
-    return std::ranges::none_of(
-        text, [](std::uint8_t byte) { return byte == 0 || breaksLine(static_cast<char>(byte)); });
+    return std::ranges::find(data.first(data.size() - 1), 0) == data.end() - 1;
 }
 
 std::string_view asText(std::span<const std::uint8_t> bytes) {
@@ -100,7 +103,8 @@ void appendData(std::string& out, const RegistryValue& value) {
     }
 }
 
-void appendKey(std::string& out, const RegistryKey& key) {
+// The key's line and its value lines, each ended with `lineEnd`.
+void appendKey(std::string& out, const RegistryKey& key, std::string_view lineEnd) {
     out += kKeyOpen;
     out += kRootKey;
     if (!key.path.empty()) {
@@ -108,26 +112,122 @@ void appendKey(std::string& out, const RegistryKey& key) {
         out += key.path;
     }
     out += kKeyClose;
-    out += kLineEnd;
+    out += lineEnd;
     for (const RegistryValue& value : key.values) {
         appendName(out, value.name);
         out += kAssign;
         appendData(out, value);
-        out += kLineEnd;
+        out += lineEnd;
     }
-    out += kLineEnd;
 }
+
+// The comment lines of a trailer whose section is dropped; its blank lines go with it.
+std::string commentLines(std::string_view trailer) {
+    std::string kept;
+    while (!trailer.empty()) {
+        const auto feed = trailer.find(kLineFeed);
+        const std::size_t length = feed == std::string_view::npos ? trailer.size() : feed + 1;
+        const std::string_view line = trailer.substr(0, length);
+        if (line.find_first_not_of(kBlanks) != std::string_view::npos &&
+            !breaksLine(line[line.find_first_not_of(kBlanks)])) {
+            kept += line;
+        }
+        trailer.remove_prefix(length);
+    }
+    return kept;
+}
+
+auto sameKey(std::string_view path) {
+    return [path](std::string_view other) { return equalIgnoringCase(path, other); };
+}
+
+// Writes a file's text back: unchanged sections as read, each changed key in place of its first
+// section, the other sections of a changed key and its deletions dropped, so that the next start
+// reads the key as written.
+class LayoutWriter {
+public:
+    explicit LayoutWriter(const RegistryDocument& document)
+        : document_(document), layout_(document.layout()) {}
+
+    std::string text() {
+        if (layout_.sections.empty()) {
+            out_ += kHeader;
+            out_ += layout_.lineEnd;
+            out_ += layout_.lineEnd;
+        }
+        std::vector<std::string> written;
+        for (std::size_t i = 0; i < layout_.sections.size(); ++i) {
+            const RegFileSection& section = layout_.sections[i];
+            const auto changed = changedKeyOf(section);
+            if (!changed) {
+                out_ += section.body;
+                out_ += section.trailer;
+            } else if (section.kind == Kind::Key && regeneratedInPlace(*changed, i) &&
+                       std::ranges::none_of(written, sameKey(*changed))) {
+                appendKey(out_, keyOf(*changed), layout_.lineEnd);
+                out_ += section.trailer;
+                written.push_back(*changed);
+            } else {
+                out_ += commentLines(section.trailer);
+            }
+        }
+        for (const std::string& path : document_.changedKeys()) {
+            if (std::ranges::none_of(written, sameKey(path)) && document_.findKey(path)) {
+                appendAtTheEnd(keyOf(path));
+            }
+        }
+        return std::move(out_);
+    }
+
+private:
+    std::optional<std::string> changedKeyOf(const RegFileSection& section) const {
+        if (section.kind != Kind::Key && section.kind != Kind::KeyDeletion) {
+            return std::nullopt;
+        }
+        const auto& changed = document_.changedKeys();
+        const auto found = std::ranges::find_if(changed, sameKey(section.path));
+        return found == changed.end() ? std::nullopt : std::optional(*found);
+    }
+
+    // In place unless a later deletion of a key above it would remove it again at the next
+    // start: then it goes to the end of the file, after that deletion.
+    bool regeneratedInPlace(std::string_view path, std::size_t index) const {
+        return std::none_of(layout_.sections.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                            layout_.sections.end(), [path](const RegFileSection& later) {
+                                return later.kind == Kind::KeyDeletion &&
+                                       liesBelowKey(path, later.path);
+                            });
+    }
+
+    static bool liesBelowKey(std::string_view path, std::string_view ancestor) {
+        return ancestor.empty() ||
+               (path.size() > ancestor.size() && startsWithIgnoringCase(path, ancestor) &&
+                path[ancestor.size()] == kPathSeparator);
+    }
+
+    const RegistryKey& keyOf(std::string_view path) const { return *document_.findKey(path); }
+
+    // A new key goes after a blank line, on a line of its own, and ends with a blank line.
+    void appendAtTheEnd(const RegistryKey& key) {
+        if (!out_.empty() && !out_.ends_with(kLineFeed)) {
+            out_ += layout_.lineEnd;
+        }
+        if (!out_.ends_with(layout_.lineEnd + layout_.lineEnd)) {
+            out_ += layout_.lineEnd;
+        }
+        appendKey(out_, key, layout_.lineEnd);
+        out_ += layout_.lineEnd;
+    }
+
+    const RegistryDocument& document_;
+    const RegFileLayout& layout_;
+    std::string out_;
+};
 
 } // namespace
 
 std::string writeRegFile(const RegistryDocument& document) {
-    std::string out(kHeader);
-    out += kLineEnd;
-    out += kLineEnd;
-    for (const RegistryKey& key : document.keys()) {
-        appendKey(out, key);
-    }
-    return out;
+    return encodeRegFileText(LayoutWriter(document).text(), document.layout().encoding);
 }
 
 } // namespace registry

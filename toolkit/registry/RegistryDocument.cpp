@@ -38,16 +38,28 @@ bool RegistryDocument::hasKey(std::string_view path) const {
     });
 }
 
+const RegistryKey* RegistryDocument::findKey(std::string_view path) const {
+    const auto key = findListedKey(keys_, path);
+    return key == keys_.end() ? nullptr : &*key;
+}
+
 bool RegistryDocument::createKey(std::string_view path) {
     if (hasKey(path)) {
         return false;
     }
     listKey(path);
+    markChanged(path);
     return true;
 }
 
 void RegistryDocument::listKey(std::string_view path) {
     listedKey(path);
+}
+
+void RegistryDocument::removeKey(std::string_view path) {
+    std::erase_if(keys_, [path](const RegistryKey& key) {
+        return equalIgnoringCase(key.path, path) || liesBelow(key.path, path);
+    });
 }
 
 const RegistryValue* RegistryDocument::findValue(std::string_view keyPath,
@@ -61,6 +73,7 @@ const RegistryValue* RegistryDocument::findValue(std::string_view keyPath,
 }
 
 void RegistryDocument::setValue(std::string_view keyPath, RegistryValue value) {
+    markChanged(keyPath);
     auto& values = listedKey(keyPath).values;
     const auto stored = findNamedValue(values, value.name);
     if (stored == values.end()) {
@@ -69,6 +82,20 @@ void RegistryDocument::setValue(std::string_view keyPath, RegistryValue value) {
     }
     stored->type = value.type;
     stored->data = std::move(value.data);
+}
+
+void RegistryDocument::removeValue(std::string_view keyPath, std::string_view name) {
+    const auto key = findListedKey(keys_, keyPath);
+    if (key != keys_.end()) {
+        std::erase_if(key->values, [name](const RegistryValue& value) {
+            return equalIgnoringCase(value.name, name);
+        });
+    }
+}
+
+void RegistryDocument::setReadLayout(RegFileLayout layout) {
+    layout_ = std::move(layout);
+    changedKeys_.clear();
 }
 
 bool RegistryDocument::isValidKeyPath(std::string_view path) {
@@ -86,6 +113,14 @@ RegistryKey& RegistryDocument::listedKey(std::string_view path) {
         return *key;
     }
     return keys_.emplace_back(RegistryKey{std::string(path), {}});
+}
+
+void RegistryDocument::markChanged(std::string_view path) {
+    if (std::ranges::none_of(changedKeys_, [path](const std::string& key) {
+            return equalIgnoringCase(key, path);
+        })) {
+        changedKeys_.emplace_back(path);
+    }
 }
 
 } // namespace registry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/registry/RegFileLayout.h"
 #include "toolkit/registry/RegistryValue.h"
 
 #include <string>
@@ -14,13 +15,15 @@ struct RegistryKey {
     std::vector<RegistryValue> values;
 };
 
-// The whole content of the registry file. Keys and values keep their order and the spelling
-// they were first stored with; lookups ignore case.
+// The whole content of the registry file: the keys below HKEY_CURRENT_USER as the file leaves
+// them, the keys that changed since it was read, and the file's layout for writing it back. Keys
+// and values keep their order and the spelling they were first stored with; lookups ignore case.
 class RegistryDocument {
 public:
     static constexpr char kPathSeparator = '\\';
 
     const std::vector<RegistryKey>& keys() const { return keys_; }
+    const RegistryKey* findKey(std::string_view path) const;
 
     // A key exists when it is listed or when a listed key lies below it.
     bool hasKey(std::string_view path) const;
@@ -28,18 +31,30 @@ public:
     bool createKey(std::string_view path);
     // Lists the key as the file does, also when a key below it is listed already.
     void listKey(std::string_view path);
+    // Removes the key and every key below it, as the file's key deletion does.
+    void removeKey(std::string_view path);
 
     const RegistryValue* findValue(std::string_view keyPath, std::string_view name) const;
     // Replaces a value of that name in its place, whatever its type, or appends it.
     void setValue(std::string_view keyPath, RegistryValue value);
+    void removeValue(std::string_view keyPath, std::string_view name);
+
+    // The keys that createKey and setValue changed, in the order of their first change.
+    const std::vector<std::string>& changedKeys() const { return changedKeys_; }
+    // What the file was read as: reading ends with it, and with no key changed yet.
+    void setReadLayout(RegFileLayout layout);
+    const RegFileLayout& layout() const { return layout_; }
 
     // Paths are backslash-separated names, none of them empty; the empty path is the root.
     static bool isValidKeyPath(std::string_view path);
 
 private:
     RegistryKey& listedKey(std::string_view path);
+    void markChanged(std::string_view path);
 
     std::vector<RegistryKey> keys_;
+    std::vector<std::string> changedKeys_;
+    RegFileLayout layout_;
 };
 
 } // namespace registry

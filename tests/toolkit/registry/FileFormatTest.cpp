@@ -10,8 +10,9 @@ namespace {
 using FileFormatTest = RegistryFixture;
 
 // What the registry editor itself writes: UTF-16LE with a byte-order mark, CRLF, comments, @,
-// and long hex data continued over lines.
-TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExport) {
+// and long hex data continued over lines. A write keeps that form: the program's key is written
+// anew in it, the comment before the key stays.
+TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExportAndWritesItBackInItsForm) {
     writeFile(utf16LeWithBom(u"Windows Registry Editor Version 5.00\r\n"
                              u"\r\n"
                              u"; saved by hand\r\n"
@@ -32,11 +33,16 @@ TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExport) {
     EXPECT_THROW(registry.ReadInteger("lungo"), ERegistryException);
 
     registry.WriteBool("evidenzia", true);
-    EXPECT_EQ(readFile(), programKeyFile("@=\"citt\xC3\xA0 \xE2\x82\xAC \xF0\x9F\x8E\xB2\"\n"
-                                         "\"ricorsione\"=dword:00000006\n"
-                                         "\"lungo\"=hex(b):01,02,03,04,05,06,07,08\n"
-                                         "\"uomorosso\"=dword:00000000\n"
-                                         "\"evidenzia\"=dword:00000001\n"));
+    EXPECT_EQ(readFile(), utf16LeWithBom(u"Windows Registry Editor Version 5.00\r\n"
+                                         u"\r\n"
+                                         u"; saved by hand\r\n"
+                                         u"[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                                         u"@=\"citt\u00E0 \u20AC \U0001F3B2\"\r\n"
+                                         u"\"ricorsione\"=dword:00000006\r\n"
+                                         u"\"lungo\"=hex(b):01,02,03,04,05,06,07,08\r\n"
+                                         u"\"uomorosso\"=dword:00000000\r\n"
+                                         u"\"evidenzia\"=dword:00000001\r\n"
+                                         u"\r\n"));
 }
 
 struct UnparseableCase {
@@ -55,9 +61,15 @@ std::string afterHeader(std::string_view lines) {
 const UnparseableCase kUnparseableCases[] = {
     {"Garbage", "not a registry file\n"},
     {"Empty", ""},
-    {"OlderFormat", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Vantel]\n"},
     {"ValueBeforeKey", afterHeader("\"ricorsione\"=dword:00000004\n")},
-    {"OtherRoot", afterHeader("[HKEY_LOCAL_MACHINE\\Software\\Vantel]\n")},
+    {"UnknownRoot", afterHeader("[HKEY_SOMEWHERE\\Software\\Vantel]\n")},
+    {"AbbreviatedRoot", afterHeader("[HKLM\\Software\\Vantel]\n")},
+    {"BadLineUnderAnotherRoot", afterHeader("[HKEY_LOCAL_MACHINE\\Software]\n\"x\"=dword:1g\n")},
+    {"HashLine", programKeyFile("# not a comment\n")},
+    {"BlankBeforeTheData", programKeyFile("\"ricorsione\"= dword:00000004\n")},
+    {"BlankBeforeADeletion", programKeyFile("\"ricorsione\"= -\n")},
+    {"EscapeB", programKeyFile("\"ricorsione\"=\"a\\b\"\n")},
+    {"UnclosedStringBeforeAValue", programKeyFile("\"ricorsione\"=\"abc\n\"x\"=dword:00000001\n")},
     {"EmptyKeyName", afterHeader("[HKEY_CURRENT_USER\\Software\\\\Vantel]\n")},
     {"NineDigitDword", programKeyFile("\"ricorsione\"=dword:000000004\n")},
     {"NotHex", programKeyFile("\"ricorsione\"=dword:0000000g\n")},
@@ -66,7 +78,6 @@ const UnparseableCase kUnparseableCases[] = {
     {"LineBreakInAName", "Windows Registry Editor Version 5.00\r\n\r\n"
                          "[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
                          "\"a\rb\"=dword:00000001\r\n"},
-    {"Deletion", programKeyFile("\"ricorsione\"=-\n")},
     {"ContinuationAtEnd", afterHeader("[HKEY_CURRENT_USER\\Software\\Vantel]\n\"x\"=hex:01,\\")},
     {"OddUtf16", std::string("\xFF\xFEW\0i", 5)},
     {"UnpairedSurrogate", std::string("\xFF\xFE\x00\xD8W\0", 6)},

@@ -13,40 +13,101 @@ namespace {
 
 const TestSupport::ErrorBox kLevelNotStored{"Vantel", "Failed to set data for 'ricorsione'"};
 
-// A file the user saved from the registry editor: the window shows its values, and the close
-// writes the program's own format, keeping the key and the value it does not know.
-TEST_F(SettingsTest, EditorsFileIsReadAndRewrittenKeepingTheUnknown) {
-    writeRegistryFile(utf16LeWithBom(u"Windows Registry Editor Version 5.00\r\n"
-                                     u"\r\n"
-                                     u"[HKEY_CURRENT_USER\\Software\\Other]\r\n"
-                                     u"\"name\"=\"citt\u00E0\"\r\n"
-                                     u"\r\n"
-                                     u"; saved by hand\r\n"
-                                     u"[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
-                                     u"\"uomorosso\"=dword:00000000\r\n"
-                                     u"\"future\"=hex:01,02,\\\r\n"
-                                     u"  03\r\n"
-                                     u"\"ricorsione\"=dword:00000006\r\n"
-                                     u"\r\n"));
+// What other programs keep in the file beside the program's key, as the registry editor saves
+// it: a comment, another root, a string over two lines, a continued hex value and deletions.
+std::string editorExport(std::u16string_view programKey) {
+    return utf16LeWithBom(std::u16string(u"Windows Registry Editor Version 5.00\r\n"
+                                         u"\r\n"
+                                         u"[HKEY_LOCAL_MACHINE\\SOFTWARE\\Other]\r\n"
+                                         u"\"path\"=\"C:\\\\Other\"\r\n"
+                                         u"\r\n"
+                                         u"[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+                                         u"\"name\"=\"citt\u00E0\r\n"
+                                         u"on two lines\"\r\n"
+                                         u"\"colours\"=hex(3):01,02,\\\r\n"
+                                         u"  03\r\n"
+                                         u"\"old\"=-\r\n"
+                                         u"\r\n"
+                                         u"[-HKEY_CURRENT_USER\\Software\\Gone]\r\n"
+                                         u"\r\n"
+                                         u"; saved by hand\r\n") +
+                          std::u16string(programKey));
+}
+
+// The older editor's export, in Windows-1252: 0xE0 is a with grave accent.
+std::string olderEditorExport(std::string_view programKey) {
+    return "REGEDIT4\r\n"
+           "\r\n"
+           "[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+           "\"name\"=\"citt\xE0\"\r\n"
+           "\r\n" +
+           std::string(programKey);
+}
+
+struct ExportCase {
+    const char* name;
+    std::string stored;
+    std::string written;
+};
+
+void PrintTo(const ExportCase& exportCase, std::ostream* out) {
+    *out << exportCase.name;
+}
+
+const ExportCase kExportCases[] = {
+    {"EditorExport",
+     editorExport(u"[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                  u"\"uomorosso\"=dword:00000000\r\n"
+                  u"\"future\"=hex:01,02,\\\r\n"
+                  u"  03\r\n"
+                  u"\"ricorsione\"=dword:00000006\r\n"
+                  u"\"evidenzia\"=-\r\n"
+                  u"\r\n"
+                  u"[-HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                  u"\r\n"
+                  u"[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                  u"\"uomorosso\"=dword:00000000\r\n"
+                  u"\"ricorsione\"=dword:00000006\r\n"
+                  u"\r\n"),
+     editorExport(u"[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                  u"\"uomorosso\"=dword:00000000\r\n"
+                  u"\"ricorsione\"=dword:00000006\r\n"
+                  u"\"evidenzia\"=dword:00000001\r\n"
+                  u"\"ingrandito\"=dword:00000000\r\n"
+                  u"\"lineaVittoria\"=dword:00000001\r\n"
+                  u"\r\n")},
+    {"OlderEditorExport",
+     olderEditorExport("[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                       "\"uomorosso\"=dword:00000000\r\n"
+                       "\"ricorsione\"=dword:00000006\r\n"),
+     olderEditorExport("[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+                       "\"uomorosso\"=dword:00000000\r\n"
+                       "\"ricorsione\"=dword:00000006\r\n"
+                       "\"evidenzia\"=dword:00000001\r\n"
+                       "\"ingrandito\"=dword:00000000\r\n"
+                       "\"lineaVittoria\"=dword:00000001\r\n")},
+};
+
+class ExportTest : public SettingsTest, public testing::WithParamInterface<ExportCase> {};
+
+// A file saved by the registry editors: the window shows its values, and the close writes the
+// program's key anew in the file's own form, keeping every other line as it was.
+TEST_P(ExportTest, StartReadsItAndTheCloseChangesOnlyTheProgramsKey) {
+    writeRegistryFile(GetParam().stored);
     startProgram();
     expectWindowShows({.level = 6, .manRed = false});
 
     closeMainWindow(CloseWay::quitCommand);
 
-    EXPECT_EQ(readRegistryFile(), "Windows Registry Editor Version 5.00\n"
-                                  "\n"
-                                  "[HKEY_CURRENT_USER\\Software\\Other]\n"
-                                  "\"name\"=\"citt\xC3\xA0\"\n"
-                                  "\n"
-                                  "[HKEY_CURRENT_USER\\Software\\Vantel]\n"
-                                  "\"uomorosso\"=dword:00000000\n"
-                                  "\"future\"=hex:01,02,03\n"
-                                  "\"ricorsione\"=dword:00000006\n"
-                                  "\"evidenzia\"=dword:00000001\n"
-                                  "\"ingrandito\"=dword:00000000\n"
-                                  "\"lineaVittoria\"=dword:00000001\n"
-                                  "\n");
+    EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
+    EXPECT_EQ(readRegistryFile(), GetParam().written);
+    EXPECT_FALSE(std::filesystem::exists(registryFile().string() + ".bak"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Editors, ExportTest, testing::ValuesIn(kExportCases),
+                         [](const testing::TestParamInfo<ExportCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A file that is not a registry file is kept aside, never written over; the start shows the
 // defaults without a box, and the close begins a new file.
