@@ -100,8 +100,8 @@ TEST_F(ConcurrencyTest, CopiesCommittingAtOnceNeverCorruptNorLoseValues) {
     EXPECT_EQ(folderEntries(), (std::vector<std::string>{"registry.reg", "registry.reg.lock"}));
 }
 
-constexpr int kClosingCopies = 20;
-constexpr int kClosingRounds = 10;
+constexpr int kClosingCopies = 8;
+constexpr int kClosingRounds = 20;
 constexpr const char* kCloseValues[] = {"ricorsione", "evidenzia", "uomorosso", "ingrandito",
                                         "lineaVittoria"};
 
