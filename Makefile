@@ -10,7 +10,7 @@ BENCH_DIR := $(BUILD)/bench
 # CMake's progress and warnings, without a line for every folder its makefiles enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all app run test bench measure screenshot install uninstall package translations format clean
+.PHONY: all app run test bench bench-solve measure screenshot install uninstall package translations format clean
 
 all: app
 
@@ -36,6 +36,14 @@ bench:
 	  -DVANTEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/vantel_bench
+
+# The exact solver as whole runs of vantel-solve on the position sets of bench/solve.
+bench-solve:
+	@scripts/ensure-deps bench
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
+	  -DVANTEL_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vantel-solve
+	@scripts/measure-solve $(BENCH_DIR)/solve/vantel-solve
 
 # The window's own figures: start time, memory and idle CPU under Xvfb, and the man's wait for
 # the computer's answer at the Hard level.

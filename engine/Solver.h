@@ -1,0 +1,52 @@
+#pragma once
+
+// The exact solver: the score of a position with perfect play by both sides (SolverScore.h
+// gives the convention), the score of every column, and the weak form that tells only win, draw
+// or loss.
+//
+// A Solver owns its transposition table, allocated on the first job and reused by every later
+// one, so keep one Solver for a thread and give it many jobs. One Solver serves one thread at a
+// time; a job on another thread needs a Solver of its own. A job ends early, with nothing, when
+// its stop token is asked to stop (from any thread); the table keeps only what was proved.
+
+#include "engine/SolverPosition.h"
+#include "engine/SolverSearch.h"
+#include "engine/TranspositionTable.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+
+namespace solver {
+
+class OpeningBook;
+
+// The score of each column, none for a full column; no column has one once the game is over.
+using Analysis = std::array<std::optional<int>, solverColumns>;
+
+class Solver {
+public:
+    // Without a book: every answer comes from the search.
+    Solver() = default;
+    // The book answers the positions it holds; it must outlive the solver.
+    explicit Solver(const OpeningBook& book) : book_(&book) {}
+
+    // A position whose last disc completed four scores as lost; a full board as a draw.
+    std::optional<int> solve(const Position& position, std::stop_token stop = {});
+    std::optional<Analysis> analyse(const Position& position, std::stop_token stop = {});
+    // 1 when the side to move wins, 0 for a draw, -1 when it loses.
+    std::optional<int> solveWeak(const Position& position, std::stop_token stop = {});
+
+    // The positions the last job visited.
+    std::uint64_t nodeCount() const { return nodes_; }
+
+private:
+    template <typename Job> std::optional<int> run(std::stop_token stop, Job job);
+
+    TranspositionTable table_;
+    const OpeningBook* book_ = nullptr;
+    std::uint64_t nodes_ = 0;
+};
+
+} // namespace solver

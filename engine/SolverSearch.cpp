@@ -1,0 +1,149 @@
+#include "engine/SolverSearch.h"
+
+#include "engine/OpeningBook.h"
+#include "engine/SolverScore.h"
+
+#include <array>
+
+namespace solver {
+
+namespace {
+
+// Columns nearer the middle take part in more lines, so they are tried first.
+constexpr std::array<int, solverColumns> centreFirst{3, 2, 4, 1, 5, 0, 6};
+
+// A stop is looked for once every this many positions: often enough to end within a blink,
+// rarely enough to cost nothing.
+constexpr std::uint64_t stopCheckInterval = 4096;
+
+// The moves of one position, best first: by the threats each leaves standing, then centre
+// first. An insertion sort on a fixed array: seven moves at most, and no allocation.
+class MoveOrder {
+public:
+    void add(int column, int threats) {
+        int place = count_++;
+        while (place > 0 && threats_[place - 1] < threats) {
+            columns_[place] = columns_[place - 1];
+            threats_[place] = threats_[place - 1];
+            --place;
+        }
+        columns_[place] = column;
+        threats_[place] = threats;
+    }
+    int size() const { return count_; }
+    int operator[](int index) const { return columns_[index]; }
+
+private:
+    std::array<int, solverColumns> columns_{};
+    std::array<int, solverColumns> threats_{};
+    int count_ = 0;
+};
+
+MoveOrder orderMoves(const Position& position, Bitboard candidates) {
+    MoveOrder order;
+    for (const int column : centreFirst) {
+        const Bitboard move = candidates & columnCells(column);
+        if (move != 0) {
+            order.add(column, position.threatsAfter(move));
+        }
+    }
+    return order;
+}
+
+} // namespace
+
+SolverSearch::SolverSearch(TranspositionTable& table, const OpeningBook* book, std::stop_token stop)
+    : table_(table), book_(book), stop_(std::move(stop)) {}
+
+bool SolverSearch::stopRequested() {
+    ++nodes_;
+    if (nodes_ % stopCheckInterval == 0 && stop_.stop_requested()) {
+        stopped_ = true;
+    }
+    return stopped_;
+}
+
+int SolverSearch::negamax(const Position& position, int alpha, int beta) {
+    if (stopRequested()) {
+        return drawScore;
+    }
+    const Bitboard candidates = position.safeMoves();
+    const int moves = position.moveCount();
+    if (candidates == 0) {
+        return lossNextScore(moves);
+    }
+    if (moves >= solverCells - 2) {
+        return drawScore; // neither side can complete four with the last two discs
+    }
+
+    const int lowest = lowestScoreLater(moves);
+    if (alpha < lowest) {
+        alpha = lowest;
+        if (alpha >= beta) {
+            return alpha;
+        }
+    }
+    int highest = highestScoreLater(moves);
+    const std::uint64_t key = position.canonicalKey();
+    if (book_ != nullptr && moves <= book_->deepestMoveCount()) {
+        if (const auto score = book_->find(key)) {
+            return *score;
+        }
+    }
+    const Bound known = table_.find(key);
+    if (known.kind == Bound::Kind::upper && known.score < highest) {
+        highest = known.score;
+    } else if (known.kind == Bound::Kind::lower && known.score > alpha) {
+        alpha = known.score;
+        if (alpha >= beta) {
+            return alpha;
+        }
+    }
+    if (beta > highest) {
+        beta = highest;
+        if (alpha >= beta) {
+            return beta;
+        }
+    }
+
+    const MoveOrder order = orderMoves(position, candidates);
+    for (int index = 0; index < order.size(); ++index) {
+        Position next = position;
+        next.play(order[index]);
+        const int score = -negamax(next, -beta, -alpha);
+        if (stopped_) {
+            return drawScore;
+        }
+        if (score >= beta) {
+            table_.store(key, {Bound::Kind::lower, score});
+            return score;
+        }
+        if (score > alpha) {
+            alpha = score;
+        }
+    }
+    table_.store(key, {Bound::Kind::upper, alpha});
+    return alpha;
+}
+
+int SolverSearch::bisect(const Position& position, int lowest, int highest) {
+    // Each probe asks "above `probe`?" with a null window. Probing nearer zero first settles
+    // the sign early, which most positions need most.
+    while (lowest < highest && !stopped_) {
+        int probe = lowest + (highest - lowest) / 2;
+        if (probe <= 0 && lowest / 2 < probe) {
+            probe = lowest / 2;
+        } else if (probe >= 0 && highest / 2 > probe) {
+            probe = highest / 2;
+        }
+        const int score = negamax(position, probe, probe + 1);
+        if (score <= probe) {
+            highest = score;
+        } else {
+            lowest = score;
+        }
+    }
+    return lowest;
+}
+
+} // namespace solver

@@ -1,0 +1,203 @@
+#include "engine/Solver.h"
+
+#include "engine/MoveText.h"
+#include "engine/OpeningBook.h"
+#include "tests/engine/AllocationCounter.h"
+#include "tests/engine/solver/PlainSearch.h"
+#include "tests/engine/solver/RandomGames.h"
+#include "tests/support/BoardPicture.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using solver::Position;
+
+Position positionOf(std::string_view moves) {
+    const solver::MovesRead read = solver::readMoves(moves);
+    EXPECT_EQ(read.error, "") << moves;
+    return read.position;
+}
+
+int signOf(int score) {
+    return (score > 0) - (score < 0);
+}
+
+struct ScoreCase {
+    const char* moves;
+    int score;
+};
+
+TEST(SolverTest, ScoresFollowTheConvention) {
+    const ScoreCase cases[] = {
+        {"121212", 18},   // the side to move wins with its 4th disc
+        {"1212121", -18}, // the other side's 4th disc has won
+        {"4455", 18},     // an open three on the bottom row: the 4th disc completes four
+    };
+    solver::Solver solver;
+    for (const ScoreCase& item : cases) {
+        EXPECT_EQ(solver.solve(positionOf(item.moves)), item.score) << item.moves;
+        EXPECT_EQ(solver.solveWeak(positionOf(item.moves)), signOf(item.score)) << item.moves;
+    }
+}
+
+// Near the end a search of every line of play is the independent answer: the score, its sign
+// and the score of every column.
+TEST(SolverTest, AgreesWithAnExhaustiveSearchNearTheEnd) {
+    solver::Solver solver;
+    for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+        const std::string moves = randomOpenGame(seed, 33 + static_cast<int>(seed % 3));
+        const Position position = positionOf(moves);
+        const int expected = plainScore(moves);
+        EXPECT_EQ(solver.solve(position), expected) << moves;
+        EXPECT_EQ(solver.solveWeak(position), signOf(expected)) << moves;
+
+        const solver::Analysis analysis = *solver.analyse(position);
+        for (int column = 0; column < solver::solverColumns; ++column) {
+            const std::string next = moves + static_cast<char>('1' + column);
+            if (!position.canPlay(column)) {
+                EXPECT_FALSE(analysis[column]) << next;
+            } else if (position.isWinningMove(column)) {
+                EXPECT_EQ(analysis[column], solver.solve(position)) << next;
+            } else {
+                EXPECT_EQ(analysis[column], -plainScore(next)) << next;
+            }
+        }
+    }
+}
+
+TEST(SolverTest, MirrorImagesScoreTheSame) {
+    solver::Solver solver;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const std::string moves = randomOpenGame(seed, 26);
+        const solver::Analysis analysis = *solver.analyse(positionOf(moves));
+        solver::Analysis mirror = *solver.analyse(positionOf(mirrored(moves)));
+        std::reverse(mirror.begin(), mirror.end());
+        EXPECT_EQ(analysis, mirror) << moves;
+        EXPECT_EQ(solver.solve(positionOf(moves)), solver.solve(positionOf(mirrored(moves))));
+    }
+}
+
+TEST(SolverTest, AnalysisHasNoScoreOnceTheGameIsOver) {
+    solver::Solver solver;
+    EXPECT_EQ(*solver.analyse(positionOf("1212121")), solver::Analysis{});
+}
+
+TEST(SolverTest, SearchesWithoutAllocatingOnceTheTableIsThere) {
+    solver::Solver solver;
+    const Position first = positionOf(randomOpenGame(1, 20));
+    const Position second = positionOf(randomOpenGame(2, 18));
+    const std::optional<int> firstScore = solver.solve(first);
+    const std::size_t before = heapAllocations();
+    const std::optional<int> secondScore = solver.solve(second);
+    const std::optional<solver::Analysis> analysis = solver.analyse(second);
+    EXPECT_EQ(heapAllocations(), before);
+    EXPECT_TRUE(firstScore && secondScore && analysis);
+}
+
+// The empty board takes far longer than the test: only a stop ends it.
+TEST(SolverTest, AStopFromAnotherThreadEndsTheJobWithNothing) {
+    solver::Solver solver;
+    std::optional<int> score = 0;
+    std::jthread worker([&](std::stop_token stop) { score = solver.solve(Position{}, stop); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    worker.request_stop();
+    worker.join();
+    EXPECT_FALSE(score);
+
+    // What the stopped job left in the table is sound.
+    const std::string moves = randomOpenGame(5, 34);
+    EXPECT_EQ(solver.solve(positionOf(moves)), plainScore(moves));
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_FALSE(solver.analyse(Position{}, stopped.get_token()));
+}
+
+struct MovesCase {
+    const char* moves;
+    const char* error;
+};
+
+TEST(MoveTextTest, TellsWhyMovesAreNoGame) {
+    const MovesCase cases[] = {
+        {"", ""},
+        {"4444443", ""},
+        {"12a4", "move 3: 'a' is not a column (1 to 7)"},
+        {"408", "move 2: '0' is not a column (1 to 7)"},
+        {"4 4", "move 2: ' ' is not a column (1 to 7)"},
+        {"3333333", "move 7: column 3 is full"},
+        {"12121212", "move 8: the game is already won"},
+    };
+    for (const MovesCase& item : cases) {
+        EXPECT_EQ(solver::readMoves(item.moves).error, item.error) << item.moves;
+    }
+}
+
+struct BoardCase {
+    const char* picture;
+    Cell toMove;
+    const char* moves; // the same position as columns played; null when no game reaches it
+};
+
+TEST(MoveTextTest, ReadsTheWindowsBoard) {
+    const BoardCase cases[] = {
+        {"", manCell, ""},
+        {"", computerCell, ""},
+        {"...x...", computerCell, "4"},
+        {"...o...", manCell, "4"},
+        {"...x.../...xo..", computerCell, "454"},
+        {"...o.../...ox..", manCell, "454"},
+        {"...x...", manCell, nullptr},              // the man cannot have moved twice in a row
+        {"...x.../.......", computerCell, nullptr}, // a floating disc
+        {"xxxx.../oooo...", manCell, nullptr},      // two fours
+        {"x....../xo...../xo...../xo.....", computerCell, "1212121"},
+        {"x....../x....../x....../x.oo.oo", manCell, nullptr}, // a four of the side to move
+    };
+    for (const BoardCase& item : cases) {
+        const std::optional<Position> position =
+            solver::positionFromBoard(boardFromPicture(item.picture), item.toMove);
+        if (item.moves == nullptr) {
+            EXPECT_FALSE(position) << item.picture;
+        } else {
+            EXPECT_EQ(position, positionOf(item.moves)) << item.picture;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(OpeningBookTest, AnswersForAPositionAndItsMirrorImage) {
+    std::string error;
+    const auto book = solver::OpeningBook::read(" 5\n12 -3\n4455 7\n", error);
+    ASSERT_TRUE(book) << error;
+    EXPECT_EQ(book->deepestMoveCount(), 4);
+    EXPECT_EQ(book->find(positionOf("12")), -3);
+    EXPECT_EQ(book->find(positionOf("76")), -3);
+    EXPECT_EQ(book->find(positionOf("21")), std::nullopt);
+
+    // The solver takes the book's word, here where no search would agree.
+    solver::Solver solver(*book);
+    EXPECT_EQ(solver.solve(Position{}), 5);
+    EXPECT_EQ(solver.solve(positionOf("4433")), 7);
+}
+
+TEST(OpeningBookTest, RejectsABadLineAndSaysWhich) {
+    const MovesCase cases[] = {
+        {"4 1\n44", "book line 2: no score"},
+        {"4 1\n4a 2\n", "book line 2: move 2: 'a' is not a column (1 to 7)"},
+        {"4 x\n", "book line 1: bad score"},
+        {"4 22\n", "book line 1: bad score"},
+        {"4 +1\n", "book line 1: bad score"},
+    };
+    for (const MovesCase& item : cases) {
+        std::string error;
+        EXPECT_FALSE(solver::OpeningBook::read(item.moves, error)) << item.moves;
+        EXPECT_EQ(error, item.error) << item.moves;
+    }
+}
+
+} // namespace
