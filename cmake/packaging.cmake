@@ -80,10 +80,12 @@ if(TARGET vantel_icons)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${vantel_generated}/${VANTEL_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  foreach(size 16x16 32x32)
-    install(FILES ${vantel_generated}/icons/${size}/${VANTEL_APP_ID}.png
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps)
+  foreach(size IN LISTS VANTEL_PIXEL_ICON_SIZES VANTEL_RENDERED_ICON_SIZES)
+    install(FILES ${vantel_generated}/icons/${size}x${size}/${VANTEL_APP_ID}.png
+      DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/vantel.svg RENAME ${VANTEL_APP_ID}.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()
 
 set(CPACK_GENERATOR DEB)

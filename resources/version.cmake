@@ -14,6 +14,9 @@ set(VANTEL_LICENSE "MIT")
 set(VANTEL_CONTACT "team@vantel.example.org")
 set(VANTEL_HOMEPAGE "https://vantel.example.org/")
 set(VANTEL_APP_ID "org.example.vantel")
+# The desktop's icon theme: the two pixel images at 16 and 32, the scalable drawing at the rest.
+set(VANTEL_PIXEL_ICON_SIZES 16 32)
+set(VANTEL_RENDERED_ICON_SIZES 22 24 48 64 128 256)
 set(VANTEL_RELEASE_DATE "2026-12-22")
 set(VANTEL_DESCRIPTION "Drop red and yellow discs into a board of seven columns and six rows \
 and line up four of your colour before the computer does. The computer looks two, four or six \

@@ -53,6 +53,10 @@ void TApplication::SetTitle(const std::string& title) {
     state_->title = title;
 }
 
+void TApplication::SetDesktopFileName(const std::string& name) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
 void TApplication::adopt(TForm* form) {
     state_->forms.push_back(form);
 }

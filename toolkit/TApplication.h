@@ -22,6 +22,9 @@ public:
     void Initialize(int argc, char** argv);
     std::string Title() const;
     void SetTitle(const std::string& title);
+    // The name of the program's menu entry without ".desktop", by which docks and software
+    // centres find its icon and name.
+    void SetDesktopFileName(const std::string& name);
 
     // Creates a form owned by the application. `form` refers to the new instance before its
     // constructor runs, because constructors of forms may already draw through it. The first

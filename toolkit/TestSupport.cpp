@@ -289,6 +289,10 @@ int FontPixels(const TControl& control) {
     return QFontInfo(control.Peer().widget().font()).pixelSize();
 }
 
+std::string DesktopFileName() {
+    return QGuiApplication::desktopFileName().toStdString();
+}
+
 TCursor OverrideCursor() {
     const QCursor* cursor = QGuiApplication::overrideCursor();
     return cursor && cursor->shape() == Qt::WaitCursor ? crHourGlass : crDefault;

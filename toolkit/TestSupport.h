@@ -92,6 +92,8 @@ bool ShownVisible(const TMenuItem& item);
 bool ShownEnabled(const TMenuItem& item);
 // The font size the control shows, in pixels.
 int FontPixels(const TControl& control);
+// The name of the menu entry by which the desktop knows the running program.
+std::string DesktopFileName();
 // The cursor the whole application shows.
 TCursor OverrideCursor();
 // Whether the form's window is on the screen.

@@ -9,6 +9,7 @@ namespace Unit1 {
 
 void createProgramForms() {
     Application->SetTitle(std::string(VersionRecord::productName));
+    Application->SetDesktopFileName(std::string(VersionRecord::desktopId));
     Application->CreateForm(Form1);
     Application->CreateForm(Unit2::AboutBox);
 }

@@ -1,14 +1,18 @@
 # The files that installing the build gives, relative to the prefix, for the checks of the
 # install tree and of the package: expected_installed_files(<variable>) with APP_ID,
 # WITH_PROGRAM and WITH_SOLVER set.
+include(${CMAKE_CURRENT_LIST_DIR}/../../resources/version.cmake)
+
 function(expected_installed_files variable)
   set(files
     share/applications/${APP_ID}.desktop
     share/doc/vantel/changelog.gz
     share/doc/vantel/copyright
-    share/icons/hicolor/16x16/apps/${APP_ID}.png
-    share/icons/hicolor/32x32/apps/${APP_ID}.png
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
     share/metainfo/${APP_ID}.metainfo.xml)
+  foreach(size IN LISTS VANTEL_PIXEL_ICON_SIZES VANTEL_RENDERED_ICON_SIZES)
+    list(APPEND files share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
+  endforeach()
   foreach(program_flag vantel=WITH_PROGRAM vantel-solve=WITH_SOLVER)
     string(REPLACE "=" ";" pair ${program_flag})
     list(GET pair 0 program)

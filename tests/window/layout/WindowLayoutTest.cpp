@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "resources/Version.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/TImage.h"
@@ -116,6 +117,11 @@ std::string layoutName(const testing::TestParamInfo<WindowLayout>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardSizes, WindowLayoutTest, testing::ValuesIn(kLayouts), layoutName);
+
+// Docks and software centres find the window's icon and name through its menu entry.
+TEST_F(StartedWindowTest, IsKnownToTheDesktopByItsMenuEntry) {
+    EXPECT_EQ(TestSupport::DesktopFileName(), VersionRecord::desktopId);
+}
 
 TEST_F(StartedWindowTest, OpensAsAFixedSizeWindowWithTheButtonRowEnabled) {
     EXPECT_TRUE(TestSupport::IsShowing(*Form1));
