@@ -9,7 +9,9 @@ class GlyphButton;
 class LayoutObject;
 
 // A TBitBtn: caption, glyph from the layout ("Glyph", "NumGlyphs" 1 or 2: the left image
-// while enabled, the right one while disabled) and the glyph's side ("Layout").
+// while enabled, the right one while disabled) and the glyph's side ("Layout"). Beside the
+// glyph's file may lie the same glyph drawn for denser screens, "name@2x.xpm" at twice the size
+// and so on; it must be exactly that many times the size.
 class BitBtnPeer : public PushButtonPeer {
 public:
     BitBtnPeer(const ComponentSpec& component, LayoutObject& layout);

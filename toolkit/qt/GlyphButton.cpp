@@ -42,7 +42,7 @@ void GlyphButton::setCaption(const QString& caption) {
     update();
 }
 
-void GlyphButton::setGlyphs(QPixmap enabled, QPixmap disabled) {
+void GlyphButton::setGlyphs(ScaledPicture enabled, ScaledPicture disabled) {
     enabledGlyph_ = std::move(enabled);
     disabledGlyph_ = std::move(disabled);
     update();
@@ -63,12 +63,12 @@ void GlyphButton::paintEvent(QPaintEvent*) {
 
     // A pressed button shows its face one pixel down and right.
     const QRect area = isDown() ? rect().translated(1, 1) : rect();
-    const QPixmap& glyph = isEnabled() ? enabledGlyph_ : disabledGlyph_;
+    const ScaledPicture& glyph = isEnabled() ? enabledGlyph_ : disabledGlyph_;
     const QSize textSize = fontMetrics().size(Qt::TextShowMnemonic, caption_);
     const Placement placement = place(area, textSize, glyph.size(), layout_);
     painter.drawItemText(placement.text, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
                          isEnabled(), caption_, QPalette::ButtonText);
-    painter.drawPixmap(placement.glyph, glyph);
+    painter.drawPixmap(placement.glyph, glyph.forRatio(devicePixelRatioF()));
 }
 
 } // namespace toolkit::qt

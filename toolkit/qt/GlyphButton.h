@@ -1,21 +1,22 @@
 #pragma once
 
 #include "toolkit/TBitBtn.h"
+#include "toolkit/qt/ScaledPicture.h"
 
-#include <QPixmap>
 #include <QPushButton>
 
 namespace toolkit::qt {
 
 // A push button that paints its caption (with the mnemonic underlined) and a glyph beside it
 // in any of the four layouts; QPushButton itself only puts an icon left of the text. The glyph
-// has its own image for the disabled state.
+// has its own image for the disabled state, and is shown at the screen's density: drawn for it
+// when the glyph has an image at that scale, otherwise as ScaledPicture gives it.
 class GlyphButton : public QPushButton {
 public:
     explicit GlyphButton(QWidget* parent);
 
     void setCaption(const QString& caption);
-    void setGlyphs(QPixmap enabled, QPixmap disabled);
+    void setGlyphs(ScaledPicture enabled, ScaledPicture disabled);
     TButtonLayout glyphLayout() const { return layout_; }
     void setGlyphLayout(TButtonLayout layout);
 
@@ -24,8 +25,8 @@ protected:
 
 private:
     QString caption_;
-    QPixmap enabledGlyph_;
-    QPixmap disabledGlyph_;
+    ScaledPicture enabledGlyph_;
+    ScaledPicture disabledGlyph_;
     TButtonLayout layout_ = blGlyphLeft;
 };
 
