@@ -58,6 +58,10 @@ void TControl::SetEnabled(bool enabled) {
     peer_->setEnabled(enabled);
 }
 
+void TControl::SetFocus() {
+    peer_->widget().setFocus(Qt::OtherFocusReason);
+}
+
 TFont* TControl::Font() {
     return &peer_->font();
 }

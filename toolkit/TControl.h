@@ -33,6 +33,9 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
+    // Gives the control the keys of its showing form.
+    void SetFocus();
+
     TFont* Font();
 
     // The toolkit's own side of the control; the program never needs it.

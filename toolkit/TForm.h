@@ -14,6 +14,9 @@ using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
 inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+inline constexpr TModalResult mrYes = 6;
+inline constexpr TModalResult mrNo = 7;
 
 // A top-level window built from its layout ("resources/layouts/<layout>.json"): its own
 // properties, every component and the menu. The derived form binds its published fields with

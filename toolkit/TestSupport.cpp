@@ -302,6 +302,11 @@ bool IsShowing(const TForm& form) {
     return windowOf(form).isVisible();
 }
 
+bool HasFocus(const TControl& control) {
+    const QWidget& widget = control.Peer().widget();
+    return widget.window()->focusWidget() == &widget;
+}
+
 TForm* ActiveForm() {
     if (const TForm* modal = toolkit::qt::modality::innermost()) {
         return const_cast<TForm*>(modal);

@@ -98,6 +98,8 @@ std::string DesktopFileName();
 TCursor OverrideCursor();
 // Whether the form's window is on the screen.
 bool IsShowing(const TForm& form);
+// Whether the control is the one its form's window gives the keys to.
+bool HasFocus(const TControl& control);
 // The form whose window is active (the open modal form while there is one), or null.
 TForm* ActiveForm();
 // The window frame's buttons and whether the user can resize it.

@@ -1,6 +1,9 @@
 #include "window/TForm1.h"
 
 #include "about/Unit2.h"
+#include "dialogs/Showing.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/Translated.h"
 #include "window/GameState.h"
@@ -26,10 +29,6 @@ struct BoardLayout {
 
 constexpr BoardLayout kNormalBoard{304, 356, 280, 240, 281, 18, 8, blGlyphBottom};
 constexpr BoardLayout kBigBoard{584, 590, 560, 480, 561, 24, 18, blGlyphRight};
-
-// The dialog opens this far right of and below the main window's outer corner.
-constexpr int kAboutBoxOffsetX = 10;
-constexpr int kAboutBoxOffsetY = 20;
 
 // Each column button keeps this gap to either edge of its share of the strip.
 constexpr int kButtonMargin = 3;
@@ -57,7 +56,10 @@ TForm1::TForm1(TApplication* Owner)
       Evidenziaultimamossa1(FindComponent<TMenuItem>("Evidenziaultimamossa1")),
       StatusBar1(FindComponent<TStatusBar>("StatusBar1")), Label1(FindComponent<TLabel>("Label1")),
       debug1(FindComponent<TMenuItem>("debug1")), Bigboard1(FindComponent<TMenuItem>("Bigboard1")),
-      Lineavittoria1(FindComponent<TMenuItem>("Lineavittoria1")) {
+      Lineavittoria1(FindComponent<TMenuItem>("Lineavittoria1")),
+      Gioca1(FindComponent<TMenuItem>("Gioca1")),
+      Statistiche1(FindComponent<TMenuItem>("Statistiche1")),
+      Comesigioca1(FindComponent<TMenuItem>("Comesigioca1")) {
     connectHandlers();
     clearBoard(Board);
     loadSettings();
@@ -87,6 +89,8 @@ void TForm1::connectHandlers() {
     Connect("debug1Click", &TForm1::debug1Click);
     Connect("Bigboard1Click", &TForm1::Bigboard1Click);
     Connect("Lineavittoria1Click", &TForm1::Lineavittoria1Click);
+    Connect("Statistiche1Click", &TForm1::Statistiche1Click);
+    Connect("Comesigioca1Click", &TForm1::Comesigioca1Click);
 }
 
 std::array<TBitBtn*, boardColumns> TForm1::columnButtons() const {
@@ -173,9 +177,17 @@ void TForm1::Esci1Click(TObject*) {
 }
 
 void TForm1::InformazionisuVantel1Click(TObject*) {
-    Unit2::AboutBox->SetLeft(Left() + kAboutBoxOffsetX);
-    Unit2::AboutBox->SetTop(Top() + kAboutBoxOffsetY);
-    Unit2::AboutBox->ShowModal();
+    Dialogs::showBeside(*Unit2::AboutBox, *this);
+}
+
+void TForm1::Statistiche1Click(TObject*) {
+    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
+    box.showCounts();
+    Dialogs::showBeside(box, *this);
+}
+
+void TForm1::Comesigioca1Click(TObject*) {
+    Dialogs::showBeside(Dialogs::createdOnFirstUse(Unit4::HelpBox), *this);
 }
 
 } // namespace Unit1

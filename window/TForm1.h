@@ -50,6 +50,9 @@ public:
     TMenuItem* debug1;
     TMenuItem* Bigboard1;
     TMenuItem* Lineavittoria1;
+    TMenuItem* Gioca1;
+    TMenuItem* Statistiche1;
+    TMenuItem* Comesigioca1;
 
     void nuovoGioco(TObject* Sender);
     void BitBtn1Click(TObject* Sender);
@@ -73,6 +76,8 @@ public:
     void debug1Click(TObject* Sender);
     void Bigboard1Click(TObject* Sender);
     void Lineavittoria1Click(TObject* Sender);
+    void Statistiche1Click(TObject* Sender);
+    void Comesigioca1Click(TObject* Sender);
 
     explicit TForm1(TApplication* Owner);
     ~TForm1() override = default;

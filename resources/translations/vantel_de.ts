@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>TConfirmResetBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set every count of the statistics back to zero?</source>
+        <translation>Alle Zählungen der Statistik auf null setzen?</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Game</source>
@@ -81,6 +100,104 @@
     <message>
         <source>&amp;About Vantel ...</source>
         <translation>Ü&amp;ber Vantel ...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pielen</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics ...</source>
+        <translation>&amp;Statistik ...</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
+
+To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
+
+The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
+
+The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
+
+The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
+
+The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Du und der Computer werft abwechselnd Steine in die sieben Spalten; ein Stein fällt in das unterste freie Feld. Wer zuerst vier Steine waagerecht, senkrecht oder diagonal in eine Reihe bringt, gewinnt. Ist das Brett voll, endet das Spiel unentschieden („Unentschieden.“).
+
+Um einen Stein zu werfen, klicke auf die Schaltfläche einer Spalte oder drücke ihre Ziffer, 1 bis 7 (auch mit Alt). Links und Rechts wechseln zwischen den Schaltflächen; Unten, Eingabe oder Leertaste werfen in die Spalte mit dem Fokus.
+
+Das Menü Spiel: Neues Spiel (F2) beginnt von vorn. Letzten Zug markieren setzt ein kleines Quadrat auf den neuesten Stein des Computers; Siegeslinie zeichnen zieht eine Linie durch die vier siegreichen Steine; Großes Spielbrett (F5) verdoppelt das Brett. Mensch: rot und Mensch: gelb wählen deine Farbe, Mensch fängt an und Computer fängt an, wer im nächsten Spiel beginnt, und Beenden schließt das Programm.
+
+Die Stufen, im selben Menü: Leicht schaut 2 Züge voraus, Mittel (geht so) 4, Schwer (sehr!) 6.
+
+Das Menü Spielen: Zug zurücknehmen (Strg+Z) nimmt deinen letzten Zug und die Antwort des Computers zurück, Zug wiederholen (Strg+Umschalt+Z) setzt sie wieder, Tipp (Strg+H) zeigt eine gute Spalte. Zwei Spieler lässt zwei Personen, Rot und Gelb, an einem Bildschirm spielen. Statistik zählt die gewonnenen, verlorenen und unentschiedenen Spiele.
+
+Das Menü ?: Spielanleitung (F1) öffnet dieses Fenster; Über Vantel zeigt Name und Version des Programms.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Remis</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Middle (not so)</source>
+        <translation>Mittel (geht so)</translation>
+    </message>
+    <message>
+        <source>Hard (very!)</source>
+        <translation>Schwer (sehr!)</translation>
+    </message>
+    <message>
+        <source>Red won</source>
+        <translation>Rot siegt</translation>
+    </message>
+    <message>
+        <source>Yellow won</source>
+        <translation>Gelb siegt</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
 </context>
 <context>

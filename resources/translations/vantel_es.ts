@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>TConfirmResetBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Reiniciar las estadísticas</translation>
+    </message>
+    <message>
+        <source>Set every count of the statistics back to zero?</source>
+        <translation>¿Poner a cero todos los recuentos de las estadísticas?</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Game</source>
@@ -81,6 +100,104 @@
     <message>
         <source>&amp;About Vantel ...</source>
         <translation>&amp;Acerca de Vantel ...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics ...</source>
+        <translation>&amp;Estadísticas ...</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Cómo se juega</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
+
+To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
+
+The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
+
+The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
+
+The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
+
+The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Tú y el ordenador dejáis caer fichas por turnos en las siete columnas; una ficha cae a la casilla libre más baja. Gana quien primero alinea cuatro fichas, en horizontal, en vertical o en diagonal. Con el tablero lleno la partida acaba en empate («Empate.»).
+
+Para dejar caer una ficha, haz clic en el botón de una columna o pulsa su cifra, del 1 al 7 (también con Alt). Izquierda y Derecha pasan de un botón a otro; Abajo, Intro o Espacio juegan en la columna que tiene el foco.
+
+El menú Partida: Nueva partida (F2) vuelve a empezar. Marcar la última jugada pone un cuadradito en la última ficha del ordenador; Trazar la línea ganadora traza una línea por las cuatro fichas ganadoras; Tablero grande (F5) duplica el tablero. Humano: rojo y Humano: amarillo eligen tu color, Empieza el humano y Empieza el ordenador quién mueve primero en la partida siguiente, y Salir cierra el programa.
+
+Los niveles, en el mismo menú: Fácil mira 2 jugadas por delante, Medio (no tanto) 4, Difícil (¡mucho!) 6.
+
+El menú Jugar: Deshacer jugada (Ctrl+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Ctrl+Mayús+Z) las vuelve a poner, Pista (Ctrl+H) indica una buena columna. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.
+
+El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el nombre y la versión del programa.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Ganadas</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perdidas</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Middle (not so)</source>
+        <translation>Medio (no tanto)</translation>
+    </message>
+    <message>
+        <source>Hard (very!)</source>
+        <translation>Difícil (¡mucho!)</translation>
+    </message>
+    <message>
+        <source>Red won</source>
+        <translation>Gana rojo</translation>
+    </message>
+    <message>
+        <source>Yellow won</source>
+        <translation>Gana amarillo</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
     </message>
 </context>
 <context>

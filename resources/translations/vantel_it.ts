@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>TConfirmResetBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Azzera le statistiche</translation>
+    </message>
+    <message>
+        <source>Set every count of the statistics back to zero?</source>
+        <translation>Riportare a zero tutti i conteggi delle statistiche?</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Game</source>
@@ -32,7 +51,7 @@
     </message>
     <message>
         <source>Mark last move</source>
-        <translation>Evidenzia l'ultima mossa</translation>
+        <translation>Evidenzia l&apos;ultima mossa</translation>
     </message>
     <message>
         <source>Draw victory line</source>
@@ -64,7 +83,7 @@
     </message>
     <message>
         <source>M&amp;an begins</source>
-        <translation>Inizia l'&amp;uomo</translation>
+        <translation>Inizia l&apos;&amp;uomo</translation>
     </message>
     <message>
         <source>&amp;Computer begins</source>
@@ -81,6 +100,104 @@
     <message>
         <source>&amp;About Vantel ...</source>
         <translation>&amp;Informazioni su Vantel ...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Gioca</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics ...</source>
+        <translation>&amp;Statistiche ...</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
+
+To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
+
+The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
+
+The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
+
+The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
+
+The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Tu e il computer lasciate cadere a turno i dischi nelle sette colonne; un disco scende nella cella libera più in basso. Vince chi per primo allinea quattro dischi, in orizzontale, in verticale o in diagonale. Con la griglia piena la partita è pari (&quot;Parità.&quot;).
+
+Per lasciar cadere un disco, fai clic sul pulsante di una colonna o premi la sua cifra, da 1 a 7 (anche con Alt). Sinistra e Destra passano da un pulsante all&apos;altro; Giù, Invio o Spazio fanno cadere il disco in quello che ha il fuoco.
+
+Il menu Partita: Nuova partita (F2) ricomincia. Evidenzia l&apos;ultima mossa mette un quadratino sull&apos;ultimo disco del computer; Traccia la linea vincente traccia una linea sui quattro dischi vincenti; Griglia grande (F5) raddoppia la griglia. Uomo: rosso e Uomo: giallo scelgono il tuo colore, Inizia l&apos;uomo e Inizia il computer chi muove per primo nella partita seguente, ed Esci chiude il programma.
+
+I livelli, nello stesso menu: Facile guarda 2 mosse avanti, Medio (mica tanto) 4, Difficile (molto!) 6.
+
+Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Maiusc+Z) le rimette, Suggerimento (Ctrl+H) indica una buona colonna. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.
+
+Il menu ?: Come si gioca (F1) apre questa finestra; Informazioni su Vantel mostra il nome e la versione del programma.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Perse</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Patte</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Middle (not so)</source>
+        <translation>Medio (mica tanto)</translation>
+    </message>
+    <message>
+        <source>Hard (very!)</source>
+        <translation>Difficile (molto!)</translation>
+    </message>
+    <message>
+        <source>Red won</source>
+        <translation>Vince rosso</translation>
+    </message>
+    <message>
+        <source>Yellow won</source>
+        <translation>Vince giallo</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Due giocatori</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Azzera</translation>
     </message>
 </context>
 <context>

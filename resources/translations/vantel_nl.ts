@@ -21,6 +21,25 @@
     </message>
 </context>
 <context>
+    <name>TConfirmResetBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Statistieken wissen</translation>
+    </message>
+    <message>
+        <source>Set every count of the statistics back to zero?</source>
+        <translation>Alle tellingen van de statistieken op nul zetten?</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>&amp;Game</source>
@@ -81,6 +100,104 @@
     <message>
         <source>&amp;About Vantel ...</source>
         <translation>&amp;Over Vantel ...</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>S&amp;pelen</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics ...</source>
+        <translation>&amp;Statistieken ...</translation>
+    </message>
+    <message>
+        <source>How to &amp;play</source>
+        <translation>&amp;Spelregels</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBox</name>
+    <message>
+        <source>How to play</source>
+        <translation>Spelregels</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
+
+To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
+
+The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
+
+The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
+
+The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
+
+The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Jij en de computer laten om de beurt schijven in de zeven kolommen vallen; een schijf valt naar het laagste vrije vak. Wie als eerste vier schijven op een rij krijgt, horizontaal, verticaal of diagonaal, wint. Een vol bord is gelijkspel (&quot;Gelijkspel.&quot;).
+
+Om een schijf te laten vallen, klik je op de knop van een kolom of druk je op het cijfer ervan, 1 tot 7 (ook met Alt). Links en Rechts gaan van knop naar knop; Omlaag, Enter of Spatie laten vallen in de kolom met de focus.
+
+Het menu Spel: Nieuw spel (F2) begint opnieuw. Laatste zet markeren zet een klein vierkantje op de nieuwste schijf van de computer; Winnende lijn tekenen trekt een lijn door de vier winnende schijven; Groot bord (F5) verdubbelt het bord. Mens: rood en Mens: geel kiezen je kleur, Mens begint en Computer begint wie in het volgende spel eerst zet, en Afsluiten sluit het programma.
+
+De niveaus, in hetzelfde menu: Makkelijk kijkt 2 zetten vooruit, Gemiddeld (valt mee) 4, Moeilijk (erg!) 6.
+
+Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet opnieuw (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst een goede kolom aan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.
+
+Het menu ?: Spelregels (F1) opent dit venster; Over Vantel toont de naam en versie van het programma.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistieken</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Lost</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>Gelijk</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Makkelijk</translation>
+    </message>
+    <message>
+        <source>Middle (not so)</source>
+        <translation>Gemiddeld (valt mee)</translation>
+    </message>
+    <message>
+        <source>Hard (very!)</source>
+        <translation>Moeilijk (erg!)</translation>
+    </message>
+    <message>
+        <source>Red won</source>
+        <translation>Rood wint</translation>
+    </message>
+    <message>
+        <source>Yellow won</source>
+        <translation>Geel wint</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Twee spelers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Wissen</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,6 @@ namespace {
 constexpr int kDesignFrameWidth = 8;
 constexpr int kDesignFrameHeight = 27;
 constexpr int kDesignMenuBarHeight = 19;
-constexpr TModalResult kModalCancel = 2;
 
 enum class BorderStyle { single, dialog };
 enum class Position { designed, defaultPosOnly };
@@ -292,7 +291,7 @@ void FormPeer::handleClose(QCloseEvent& event) {
         return;
     }
     if (modalResult_ && *modalResult_ == mrNone) {
-        modalResult_ = kModalCancel;
+        modalResult_ = mrCancel;
     }
     TCloseAction action = caHide;
     const bool completed = runGuarded([this, &action] {

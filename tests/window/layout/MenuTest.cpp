@@ -49,7 +49,10 @@ const MenuRow kMenu[] = {
     {"N5", "-", "", false, true},
     {"Esci1", "&Quit", "", false, true},
     {"debug1", "debug", "F12", false, false},
+    {"Gioca1", "&Play", "", false, true},
+    {"Statistiche1", "&Statistics ...", "", false, true},
     {"N1", "&?", "", false, true},
+    {"Comesigioca1", "How to &play", "F1", false, true},
     {"InformazionisuVantel1", "&About Vantel ...", "", false, true},
 };
 

@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 #include "about/Unit2.h"
+#include "dialogs/Showing.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit5.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMainMenu.h"
@@ -85,6 +89,10 @@ TEST_P(TranslatedWindowTest, ShowsEveryTextWholeAtBothBoardSizesWithUniqueMnemon
     EXPECT_EQ(Form1->Partita1->Caption(), GetParam().gameMenu);
     expectUniqueMnemonics(*Form1->MainMenu1);
     EXPECT_EQ(TestSupport::CutTexts(*AboutBox), kNothingCut);
+    EXPECT_EQ(TestSupport::CutTexts(Dialogs::createdOnFirstUse(Unit3::StatisticsBox)), kNothingCut);
+    EXPECT_EQ(TestSupport::CutTexts(Dialogs::createdOnFirstUse(Unit5::ConfirmResetBox)),
+              kNothingCut);
+    EXPECT_EQ(TestSupport::CutTexts(Dialogs::createdOnFirstUse(Unit4::HelpBox)), kNothingCut);
     for (const char* board : {"normal board", "big board"}) {
         SCOPED_TRACE(board);
         EXPECT_EQ(TestSupport::CutTexts(*Form1), kNothingCut);

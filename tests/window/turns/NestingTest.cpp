@@ -1,4 +1,7 @@
 #include "TurnFixture.h"
+#include "dialogs/Showing.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCanvas.h"
 #include "toolkit/TScreen.h"
@@ -21,7 +24,31 @@ namespace {
 constexpr int pumpsOfATurn = 34;
 constexpr int pumpsOfANewGame = 26;
 
-enum class Command { newGame, otherColour, columnPress, bigBoard, easyLevel, markOff, quit };
+enum class Command {
+    newGame,
+    otherColour,
+    columnPress,
+    bigBoard,
+    easyLevel,
+    markOff,
+    quit,
+    statistics,
+    howToPlay,
+};
+
+// Presses of OK in the dialog that the last command opened.
+int okPresses = 0;
+
+// Opens the dialog through its command and closes it with Enter inside its modal loop; the
+// close box behind closes a dialog whose OK failed, so that no test can hang.
+template <class Box> void postShowing(Box*& form, void (*open)()) {
+    Box& box = Dialogs::createdOnFirstUse(form);
+    okPresses = 0;
+    box.OKButton->OnClick = [](TObject*) { ++okPresses; };
+    open();
+    TestSupport::PostKey("Return");
+    TestSupport::PostCloseBox(box);
+}
 
 // What each command is called and how it is given, in the order of Command.
 struct CommandEntry {
@@ -38,6 +65,12 @@ const CommandEntry& entryOf(Command command) {
         {"EasyLevel", [] { TestSupport::PostMenuClick(*Form1->Facile1); }},
         {"MarkOff", [] { TestSupport::PostMenuClick(*Form1->Evidenziaultimamossa1); }},
         {"Quit", [] { TestSupport::PostMenuClick(*Form1->Esci1); }},
+        {"Statistics",
+         [] {
+             postShowing(Unit3::StatisticsBox,
+                         [] { TestSupport::PostMenuClick(*Form1->Statistiche1); });
+         }},
+        {"HowToPlay", [] { postShowing(Unit4::HelpBox, [] { TestSupport::PostKey("F1"); }); }},
     };
     return entries[static_cast<int>(command)];
 }
@@ -239,6 +272,13 @@ void expectTurnGoesOn() {
     EXPECT_EQ(discsOnBoard(), turnDiscs);
 }
 
+// A dialog only shows a window: it opened inside the pump, took the Enter meant for it and
+// closed, whatever the turn was doing.
+void expectDialogShownAndClosed(const TForm& dialog) {
+    EXPECT_EQ(okPresses, 1);
+    EXPECT_FALSE(TestSupport::IsShowing(dialog));
+}
+
 std::vector<CommandRow> turnRows() {
     return {
         {Command::newGame,
@@ -276,6 +316,16 @@ std::vector<CommandRow> turnRows() {
              expectTurnGoesOn();
              EXPECT_FALSE(TestSupport::IsShowing(*Form1));
          }},
+        {Command::statistics,
+         [](TurnPhase) {
+             expectTurnGoesOn();
+             expectDialogShownAndClosed(*Unit3::StatisticsBox);
+         }},
+        {Command::howToPlay,
+         [](TurnPhase) {
+             expectTurnGoesOn();
+             expectDialogShownAndClosed(*Unit4::HelpBox);
+         }},
     };
 }
 
@@ -292,6 +342,16 @@ std::vector<CommandRow> newGameRows() {
         {Command::columnPress,
          [](TurnPhase phase) {
              EXPECT_EQ(discsOnBoard(), (phase == TurnPhase::manToMove ? Discs{1, 2} : Discs{0, 1}));
+         }},
+        {Command::statistics,
+         [](TurnPhase) {
+             expectNewGame();
+             expectDialogShownAndClosed(*Unit3::StatisticsBox);
+         }},
+        {Command::howToPlay,
+         [](TurnPhase) {
+             expectNewGame();
+             expectDialogShownAndClosed(*Unit4::HelpBox);
          }},
     };
 }
