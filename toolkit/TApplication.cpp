@@ -4,10 +4,13 @@
 #include "toolkit/qt/ErrorBox.h"
 #include "toolkit/qt/KeyRouter.h"
 #include "toolkit/qt/MainLoop.h"
+#include "toolkit/qt/ProgramEnd.h"
+#include "toolkit/qt/TerminationWatch.h"
 #include "toolkit/qt/Translation.h"
 #include "toolkit/qt/WindowSystemStart.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <ranges>
 
 namespace {
@@ -25,6 +28,7 @@ struct TApplication::State {
     toolkit::qt::KeyRouter keyRouter;
     std::string title;
     std::vector<TForm*> forms;
+    std::unique_ptr<toolkit::qt::TerminationWatch> terminationWatch;
 };
 
 TApplication::TApplication() : state_(std::make_unique<State>()) {}
@@ -81,7 +85,23 @@ void TApplication::ShowException(const std::exception& error) {
     toolkit::qt::errorBox::show(state_->title, error.what());
 }
 
+void TApplication::CloseOnTerminationSignals() {
+    state_->terminationWatch =
+        std::make_unique<toolkit::qt::TerminationWatch>([this] { endOnTerminationSignal(); });
+}
+
+// A main form whose close already ran (the loop is only on its way out) is not closed again.
+void TApplication::endOnTerminationSignal() {
+    const toolkit::qt::errorBox::ToStandardError errorsToTheTerminal;
+    if (TForm* main = MainForm(); main && !toolkit::qt::mainLoop::endRequested()) {
+        main->Close();
+    }
+    toolkit::qt::programEnd::end(errorsToTheTerminal.anyWritten() ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+// The signals end the program through its forms, so they are watched no longer.
 void TApplication::destroyForms() {
+    state_->terminationWatch.reset();
     for (TForm* form : std::views::reverse(state_->forms)) {
         delete form;
     }

@@ -53,10 +53,18 @@ public:
     // The standard error box, titled with Title, showing the error's message.
     void ShowException(const std::exception& error);
 
+    // From now on SIGTERM and SIGHUP (a kill, a closed terminal, the end of the desktop session)
+    // close the main form as Close does, on the window's thread, wherever the program is: inside
+    // a handler's message pump or with a modal form open; then the program ends at once. An error
+    // shown meanwhile goes to standard error instead of a box, since nobody may be there to click
+    // it, and makes the status a failure. A second signal while it ends is ignored.
+    void CloseOnTerminationSignals();
+
 private:
     friend struct TestSupportAccess;
 
     void adopt(TForm* form);
+    void endOnTerminationSignal();
     void destroyForms();
     void shutdown();
 

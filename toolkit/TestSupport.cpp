@@ -9,6 +9,7 @@
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/MainLoop.h"
 #include "toolkit/qt/Modality.h"
+#include "toolkit/qt/ProgramEnd.h"
 #include "toolkit/qt/QtText.h"
 #include "toolkit/qt/TMenuItemPeer.h"
 
@@ -180,6 +181,14 @@ void Start() {
 
 void SetPumpObserver(std::function<void()> observer) {
     toolkit::qt::mainLoop::setPumpObserver(std::move(observer));
+}
+
+void PostCall(std::function<void()> call) {
+    post(std::move(call));
+}
+
+void SetProgramEnd(std::function<void(int status)> recorder) {
+    toolkit::qt::programEnd::setRecorder(std::move(recorder));
 }
 
 void DestroyAllForms() {

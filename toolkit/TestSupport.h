@@ -61,6 +61,13 @@ void Finish();
 // what the observer posts lands inside that very pump. An empty observer removes it.
 void SetPumpObserver(std::function<void()> observer);
 
+// Runs `call` when a pump dispatches it, as it would dispatch input: also inside a modal loop.
+void PostCall(std::function<void()> call);
+
+// Records how the program would end after a termination signal, instead of ending the test; an
+// empty recorder puts back the real end.
+void SetProgramEnd(std::function<void(int status)> recorder);
+
 // The error boxes shown since the last call, oldest first.
 std::vector<ErrorBox> TakeErrorBoxes();
 

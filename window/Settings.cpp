@@ -3,11 +3,13 @@
 #include "toolkit/ERegistryException.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TRegistry.h"
+#include "toolkit/Translated.h"
 #include "window/GameState.h"
 #include "window/ManColour.h"
 #include "window/TForm1.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Unit1 {
@@ -20,6 +22,11 @@ const std::string kMarkLastMoveValue = "evidenzia";
 const std::string kVictoryLineValue = "lineaVittoria";
 const std::string kManIsRedValue = "uomorosso";
 const std::string kBigBoardValue = "ingrandito";
+
+constexpr std::string_view kFileNamePlaceholder = "%1";
+
+// What the load found wrong with the settings file, until the status bar has told it.
+std::optional<TRegistryFileTrouble> troubleToTell;
 
 // Reads one stored value into `value` and tells whether it did. A value of the wrong type is
 // reported in the error box and leaves `value` as it was, so that one damaged value neither
@@ -68,11 +75,24 @@ void loadBoardSize(const TRegistry& registry) {
     }
 }
 
+// The status bar is the one place a user who started the game from the desktop sees it.
+std::string troubleNotice(const TRegistryFileTrouble& trouble) {
+    if (trouble.keptAs.empty()) {
+        return Translated("Settings file unusable; defaults in use.");
+    }
+    std::string notice = Translated("Damaged settings kept as %1; defaults in use.");
+    if (const auto at = notice.find(kFileNamePlaceholder); at != std::string::npos) {
+        notice.replace(at, kFileNamePlaceholder.size(), trouble.keptAs);
+    }
+    return notice;
+}
+
 } // namespace
 
 void loadSettings() {
     TRegistry registry;
     registry.OpenKey(kSettingsKey, true);
+    troubleToTell = registry.FileTrouble();
 
     loadLevel(registry);
 
@@ -84,6 +104,13 @@ void loadSettings() {
 
     loadManColour(registry);
     loadBoardSize(registry);
+}
+
+void tellSettingsTrouble() {
+    if (troubleToTell) {
+        Form1->StatusBar1->SetSimpleText(troubleNotice(*troubleToTell));
+        troubleToTell.reset();
+    }
 }
 
 // The colour is written as the man has it now, so a change during the run is what the next run

@@ -6,6 +6,9 @@ namespace Unit1 {
 // Reads the stored options and sets the menu's marks to match; may switch to the big board.
 // A stored value that cannot be read is shown in the error box and keeps its default.
 void loadSettings();
+// When the load found the settings file damaged and set it aside, or could not use it, says so
+// in the status bar, once. The start calls it after its new game, which clears the status bar.
+void tellSettingsTrouble();
 // Writes all five stored options; a failure raises ERegistryException.
 void saveSettings();
 

@@ -64,6 +64,7 @@ TForm1::TForm1(TApplication* Owner)
     clearBoard(Board);
     loadSettings();
     nuovoGioco(this);
+    tellSettingsTrouble();
 }
 
 void TForm1::connectHandlers() {

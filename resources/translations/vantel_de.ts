@@ -222,5 +222,13 @@ Das Menü ?: Spielanleitung (F1) öffnet dieses Fenster; Über Vantel zeigt Name
         <source>Press F2 for a new game.</source>
         <translation>Mit F2 beginnt ein neues Spiel.</translation>
     </message>
+    <message>
+        <source>Damaged settings kept as %1; defaults in use.</source>
+        <translation>Beschädigte Einstellungen als %1 aufbewahrt; Standardwerte aktiv.</translation>
+    </message>
+    <message>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Einstellungsdatei unbrauchbar; Standardwerte aktiv.</translation>
+    </message>
 </context>
 </TS>

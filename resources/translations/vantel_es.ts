@@ -222,5 +222,13 @@ El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el n
         <source>Press F2 for a new game.</source>
         <translation>Pulsa F2 para una nueva partida.</translation>
     </message>
+    <message>
+        <source>Damaged settings kept as %1; defaults in use.</source>
+        <translation>Ajustes dañados guardados como %1; se usan los predeterminados.</translation>
+    </message>
+    <message>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Archivo de ajustes inutilizable; se usan los predeterminados.</translation>
+    </message>
 </context>
 </TS>

@@ -222,5 +222,13 @@ Le menu ? : Comment jouer (F1) ouvre cette fenêtre ; À propos de Vantel montre
         <source>Press F2 for a new game.</source>
         <translation>Appuyez sur F2 pour une nouvelle partie.</translation>
     </message>
+    <message>
+        <source>Damaged settings kept as %1; defaults in use.</source>
+        <translation>Réglages endommagés conservés sous %1 ; réglages par défaut utilisés.</translation>
+    </message>
+    <message>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Fichier de réglages inutilisable ; réglages par défaut utilisés.</translation>
+    </message>
 </context>
 </TS>

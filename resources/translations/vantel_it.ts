@@ -222,5 +222,13 @@ Il menu ?: Come si gioca (F1) apre questa finestra; Informazioni su Vantel mostr
         <source>Press F2 for a new game.</source>
         <translation>Premi F2 per una nuova partita.</translation>
     </message>
+    <message>
+        <source>Damaged settings kept as %1; defaults in use.</source>
+        <translation>Impostazioni danneggiate conservate come %1; in uso i valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>File delle impostazioni inutilizzabile; in uso i valori predefiniti.</translation>
+    </message>
 </context>
 </TS>

@@ -222,5 +222,13 @@ Het menu ?: Spelregels (F1) opent dit venster; Over Vantel toont de naam en vers
         <source>Press F2 for a new game.</source>
         <translation>Druk op F2 voor een nieuw spel.</translation>
     </message>
+    <message>
+        <source>Damaged settings kept as %1; defaults in use.</source>
+        <translation>Beschadigde instellingen bewaard als %1; standaardwaarden actief.</translation>
+    </message>
+    <message>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Instellingenbestand onbruikbaar; standaardwaarden actief.</translation>
+    </message>
 </context>
 </TS>

@@ -222,5 +222,13 @@ O menu ?: Como jogar (F1) abre esta janela; Sobre o Vantel mostra o nome e a ver
         <source>Press F2 for a new game.</source>
         <translation>F2 começa um novo jogo.</translation>
     </message>
+    <message>
+        <source>Damaged settings kept as %1; defaults in use.</source>
+        <translation>Definições danificadas guardadas como %1; valores predefinidos em uso.</translation>
+    </message>
+    <message>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Ficheiro de definições inutilizável; valores predefinidos em uso.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <iostream>
+#include <utility>
 
 namespace toolkit::qt::errorBox {
 namespace {
@@ -14,6 +15,14 @@ Recorder& recorder() {
     return installed;
 }
 
+bool toStandardError = false;
+bool errorWritten = false;
+
+void writeLine(const std::string& title, const std::string& message) {
+    std::cerr << title << ": " << message << '\n';
+    errorWritten = true;
+}
+
 } // namespace
 
 void setRecorder(Recorder recorder) {
@@ -21,15 +30,27 @@ void setRecorder(Recorder recorder) {
 }
 
 void show(const std::string& title, const std::string& message) {
+    if (toStandardError || (!recorder() && !qApp)) {
+        writeLine(title, message);
+        return;
+    }
     if (recorder()) {
         recorder()(title, message);
         return;
     }
-    if (!qApp) {
-        std::cerr << title << ": " << message << '\n';
-        return;
-    }
     QMessageBox::critical(QApplication::activeWindow(), toQString(title), toQString(message));
+}
+
+ToStandardError::ToStandardError() : previous_(std::exchange(toStandardError, true)) {
+    errorWritten = false;
+}
+
+ToStandardError::~ToStandardError() {
+    toStandardError = previous_;
+}
+
+bool ToStandardError::anyWritten() const {
+    return errorWritten;
 }
 
 } // namespace toolkit::qt::errorBox

@@ -11,4 +11,21 @@ using Recorder = std::function<void(const std::string& title, const std::string&
 void setRecorder(Recorder recorder);
 void show(const std::string& title, const std::string& message);
 
+// While it lives, an error box is a line on standard error instead, whoever records them: the
+// program is ending by itself and nobody may be there to click a box.
+class ToStandardError {
+public:
+    ToStandardError();
+    ~ToStandardError();
+
+    ToStandardError(const ToStandardError&) = delete;
+    ToStandardError& operator=(const ToStandardError&) = delete;
+
+    // Whether an error was written since the object came to be.
+    bool anyWritten() const;
+
+private:
+    bool previous_;
+};
+
 } // namespace toolkit::qt::errorBox

@@ -96,7 +96,8 @@ void readAll(Pipe& output, Pipe& errors, ProgramRun& run) {
 } // namespace
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::map<std::string, std::optional<std::string>>& environment) {
+                      const std::map<std::string, std::optional<std::string>>& environment,
+                      const std::function<void(pid_t)>& whileRunning) {
     std::vector<std::string> argumentTexts{program};
     argumentTexts.insert(argumentTexts.end(), arguments.begin(), arguments.end());
     std::vector<std::string> variables = environmentWith(environment);
@@ -118,6 +119,9 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     }
     output.closeEnd(1);
     errors.closeEnd(1);
+    if (whileRunning) {
+        whileRunning(pid);
+    }
 
     ProgramRun run;
     readAll(output, errors, run);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 // One whole run of a program: its arguments after the name, changes to the test's own
@@ -13,5 +15,7 @@ struct ProgramRun {
     std::string errors;
 };
 
+// `whileRunning` is given the program's process id once it is started, before its output is read.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::map<std::string, std::optional<std::string>>& environment);
+                      const std::map<std::string, std::optional<std::string>>& environment,
+                      const std::function<void(pid_t)>& whileRunning = {});
