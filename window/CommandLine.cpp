@@ -32,7 +32,11 @@ struct Reading {
     std::string mistake;
 };
 
-Reading read(std::span<char* const> arguments) {
+Reading mistake(std::string_view before, std::string_view argument, std::string_view after) {
+    return {Request::mistake, std::string(before).append(argument).append(after)};
+}
+
+Reading readArguments(std::span<char* const> arguments) {
     for (std::size_t index = 1; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (argument == "-h" || argument == "--help") {
@@ -43,15 +47,11 @@ Reading read(std::span<char* const> arguments) {
         }
         const int spanned = WindowSystemOptions::argumentsSpanned(argument);
         if (spanned == 0) {
-            const bool option = argument.starts_with('-') && argument.size() > 1;
-            return {Request::mistake,
-                    std::string(option ? "unknown option '" : "unexpected argument '")
-                        .append(argument)
-                        .append("'")};
+            const bool option = argument.size() > 1 && argument.starts_with('-');
+            return mistake(option ? "unknown option '" : "unexpected argument '", argument, "'");
         }
         if (index + spanned > arguments.size()) {
-            return {Request::mistake,
-                    std::string("option '").append(argument).append("' needs a value")};
+            return mistake("option '", argument, "' needs a value");
         }
         index += spanned - 1;
     }
@@ -65,7 +65,7 @@ void print(std::FILE* stream, std::string_view text) {
 } // namespace
 
 std::optional<int> answerCommandLine(std::span<char* const> arguments) {
-    const Reading reading = read(arguments);
+    const Reading reading = readArguments(arguments);
     switch (reading.request) {
     case Request::play:
         return std::nullopt;
