@@ -18,7 +18,7 @@ using namespace syntax;
 using Kind = RegFileSection::Kind;
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
-constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kBlanksAndLineBreaks = " \t\r\n";
 constexpr int kNibbleBits = 4;
 constexpr std::uint32_t kNibbleMask = 0xF;
 constexpr char kLineFeed = '\n';
@@ -121,15 +121,17 @@ void appendKey(std::string& out, const RegistryKey& key, std::string_view lineEn
     }
 }
 
+bool isBlankLine(std::string_view line) {
+    return line.find_first_not_of(kBlanksAndLineBreaks) == std::string_view::npos;
+}
+
 // The comment lines of a trailer whose section is dropped; its blank lines go with it.
 std::string commentLines(std::string_view trailer) {
     std::string kept;
     while (!trailer.empty()) {
         const auto feed = trailer.find(kLineFeed);
         const std::size_t length = feed == std::string_view::npos ? trailer.size() : feed + 1;
-        const std::string_view line = trailer.substr(0, length);
-        if (line.find_first_not_of(kBlanks) != std::string_view::npos &&
-            !breaksLine(line[line.find_first_not_of(kBlanks)])) {
+        if (const std::string_view line = trailer.substr(0, length); !isBlankLine(line)) {
             kept += line;
         }
         trailer.remove_prefix(length);

@@ -19,8 +19,9 @@ namespace registry {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 1024 * 1024;
-// Long enough for another copy's few commits, short enough that a stuck holder is reported.
-constexpr auto kLockTimeout = std::chrono::seconds(2);
+// Long enough for the closes of several other copies, each a few commits flushed to a busy disk
+// under the lock it holds throughout, short enough that a stuck holder is reported.
+constexpr auto kLockTimeout = std::chrono::seconds(5);
 constexpr std::string_view kLockSuffix = ".lock";
 
 // Sets the damaged file aside only once its replacement is written, and puts it back when the
