@@ -2,7 +2,6 @@
 
 #include "dialogs/Showing.h"
 #include "dialogs/Unit5.h"
-#include "window/Statistics.h"
 
 #include <string>
 
@@ -30,7 +29,7 @@ TStatisticsBox::~TStatisticsBox() {
     }
 }
 
-std::array<std::array<TLabel*, 3>, 4> TStatisticsBox::countLabels() const {
+TStatisticsBox::CountRows TStatisticsBox::countLabels() const {
     return {{{EasyWon, EasyLost, EasyDrawn},
              {MiddleWon, MiddleLost, MiddleDrawn},
              {HardWon, HardLost, HardDrawn},

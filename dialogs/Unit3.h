@@ -4,6 +4,7 @@
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
+#include "window/Statistics.h"
 
 #include <array>
 
@@ -39,7 +40,8 @@ public:
 
 private:
     // One row of counts for each level, easiest first, then the two-player row.
-    std::array<std::array<TLabel*, 3>, 4> countLabels() const;
+    using CountRows = std::array<std::array<TLabel*, Unit1::resultsPerSide>, Unit1::levelCount + 1>;
+    CountRows countLabels() const;
 };
 
 // Created on first use; cleared when the application destroys it.

@@ -42,11 +42,11 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"Statistics", [] -> TForm& { return Dialogs::createdOnFirstUse(Unit3::StatisticsBox); },
-     [] -> TButton& { return *Unit3::StatisticsBox->OKButton; },
+    {"Statistics", []() -> TForm& { return Dialogs::createdOnFirstUse(Unit3::StatisticsBox); },
+     []() -> TButton& { return *Unit3::StatisticsBox->OKButton; },
      [] { TestSupport::PostMenuClick(*Form1->Statistiche1); }, "Statistics"},
-    {"HowToPlay", [] -> TForm& { return Dialogs::createdOnFirstUse(Unit4::HelpBox); },
-     [] -> TButton& { return *Unit4::HelpBox->OKButton; }, [] { TestSupport::PostKey("F1"); },
+    {"HowToPlay", []() -> TForm& { return Dialogs::createdOnFirstUse(Unit4::HelpBox); },
+     []() -> TButton& { return *Unit4::HelpBox->OKButton; }, [] { TestSupport::PostKey("F1"); },
      "How to play"},
 };
 
