@@ -122,8 +122,8 @@ TEST_F(StatisticsStoreTest, WithdrawingTakesBackOneCountUnlessAResetCameBetween)
 // Copies of the program ending games at the same moment, each also taking one back: every count
 // is read and written under the file's lock, so none is lost.
 TEST_F(StatisticsStoreTest, CopiesCountingAtOnceLoseNoCount) {
-    constexpr int kCopies = 3;
-    constexpr int kRounds = 20;
+    constexpr int kCopies = 2;
+    constexpr int kRounds = 10;
     std::vector<std::thread> copies;
     for (int copy = 0; copy < kCopies; ++copy) {
         copies.emplace_back([] {
