@@ -1,4 +1,8 @@
 #include "TestForms.h"
+#include "toolkit/TThread.h"
+
+#include <chrono>
+#include <thread>
 
 // Run is the application's loop: it shows the main form, dispatches until that form has
 // closed and control is back in the loop, then destroys the forms and leaves the window
@@ -31,4 +35,15 @@ TEST_F(RunTest, ClosingTheDialogDoesNotEndTheLoop) {
     TestSupport::PostCloseBox(*main);
     Application->Run();
     EXPECT_EQ(calls, (std::vector<std::string>{"Open1Click", "BitBtn2Click", "FormClose"}));
+}
+
+TEST_F(RunTest, ACallQueuedFromAnotherThreadWakesTheLoopWaitingForInput) {
+    std::thread worker([this] {
+        // Long enough for the loop to be asleep, waiting for input, when the call comes.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        TThread::Queue([this] { main->Close(); });
+    });
+    Application->Run();
+    worker.join();
+    EXPECT_EQ(calls, (std::vector<std::string>{"FormClose"}));
 }
