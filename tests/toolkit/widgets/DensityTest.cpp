@@ -1,4 +1,6 @@
 #include "TestForms.h"
+#include "toolkit/TBitmap.h"
+#include "toolkit/TCanvas.h"
 
 #include <algorithm>
 #include <optional>
@@ -78,6 +80,33 @@ TEST_F(DensityTest, AGlyphDrawnForADenserScreenMustHaveThatScaleTimesTheSize) {
                                        "times the size of ':/images/mis-sized-glyph.xpm'"),
                   std::string::npos)
             << error.Message();
+    }
+}
+
+// Runs with two screens side by side, of 1 and of 2 device pixels to the pixel.
+class TwoScreensTest : public WidgetsTest {};
+
+// Dragged onto a denser screen, the picture keeps what it shows and takes that screen's
+// pixels, so what is drawn from then on is sharp there.
+TEST_F(TwoScreensTest, APictureMovedToAScreenOfAnotherDensityKeepsItsPictureAndTakesItsPixels) {
+    constexpr int kDenseScreenLeft = 1200;
+    TBitmap& bitmap = *main->Image1->Bitmap();
+    bitmap.Canvas()->Brush.Color = clRed;
+    bitmap.Canvas()->Rectangle(10, 10, 50, 40);
+    const struct {
+        int left;
+        double ratio;
+    } moves[] = {{kDenseScreenLeft, 2.0}, {0, 1.0}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.left);
+        main->SetLeft(move.left);
+        Application->ProcessMessages();
+        EXPECT_EQ(bitmap.PixelRatio(), move.ratio);
+        EXPECT_EQ(bitmap.DeviceWidth(), static_cast<int>(bitmap.Width() * move.ratio));
+        EXPECT_EQ(bitmap.Pixel(30, 25), clRed);
+        EXPECT_EQ(bitmap.Pixel(10, 25), clBlack);
+        EXPECT_EQ(bitmap.Pixel(9, 25), clWhite);
+        EXPECT_EQ(TestSupport::Render(*main->Image1).width, bitmap.DeviceWidth());
     }
 }
 
