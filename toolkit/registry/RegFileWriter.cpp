@@ -67,7 +67,8 @@ bool fitsQuotedString(std::span<const std::uint8_t> data) {
     if (data.empty() || data.back() != 0) {
         return false;
     }
-    return std::ranges::find(data.first(data.size() - 1), 0) == data.end() - 1;
+    const auto text = data.first(data.size() - 1);
+    return std::ranges::find(text, 0) == text.end();
 }
 
 std::string_view asText(std::span<const std::uint8_t> bytes) {

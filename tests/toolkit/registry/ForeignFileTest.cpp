@@ -61,6 +61,16 @@ const RoundTripCase kRoundTripCases[] = {
     {"OlderEditorExport",
      regedit4File("[HKEY_CURRENT_USER\\Software\\Vantel]\r\n\"ricorsione\"=dword:00000002\r\n"),
      regedit4File("[HKEY_CURRENT_USER\\Software\\Vantel]\r\n\"ricorsione\"=dword:00000006\r\n")},
+    // Written anew with the key, the string keeps its line break inside the quotes.
+    {"StringOverTwoLinesInTheProgramsKey",
+     "Windows Registry Editor Version 5.00\r\n\r\n"
+     "[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+     "\"banner\"=\"one\r\ntwo\"\r\n"
+     "\"ricorsione\"=dword:00000002\r\n",
+     "Windows Registry Editor Version 5.00\r\n\r\n"
+     "[HKEY_CURRENT_USER\\Software\\Vantel]\r\n"
+     "\"banner\"=\"one\r\ntwo\"\r\n"
+     "\"ricorsione\"=dword:00000006\r\n"},
     {"ByteOrderMarkOnUtf8", "\xEF\xBB\xBF" + programKeyFile("\"ricorsione\"=dword:00000002\n"),
      "\xEF\xBB\xBF" + programKeyFile("\"ricorsione\"=dword:00000006\n")},
     // The deletions of the program's key and of its values would undo its values at the next
