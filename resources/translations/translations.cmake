@@ -11,7 +11,8 @@
 file(GLOB translation_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)
 file(GLOB translated_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/window/*.cpp ${PROJECT_SOURCE_DIR}/window/*.h
-  ${PROJECT_SOURCE_DIR}/about/*.cpp ${PROJECT_SOURCE_DIR}/about/*.h)
+  ${PROJECT_SOURCE_DIR}/about/*.cpp ${PROJECT_SOURCE_DIR}/about/*.h
+  ${PROJECT_SOURCE_DIR}/dialogs/*.cpp ${PROJECT_SOURCE_DIR}/dialogs/*.h)
 set(translated_layouts)
 foreach(file IN LISTS layout_files)
   list(APPEND translated_layouts ${CMAKE_CURRENT_SOURCE_DIR}/${file})

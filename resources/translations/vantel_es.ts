@@ -146,7 +146,7 @@ El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el n
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -193,7 +193,7 @@ El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el n
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
