@@ -80,7 +80,7 @@ std::string troubleNotice(const TRegistryFileTrouble& trouble) {
     if (trouble.keptAs.empty()) {
         return Translated("Settings file unusable; defaults in use.");
     }
-    std::string notice = Translated("Damaged settings kept as %1; defaults in use.");
+    std::string notice = Translated("Damaged settings kept as %1.");
     if (const auto at = notice.find(kFileNamePlaceholder); at != std::string::npos) {
         notice.replace(at, kFileNamePlaceholder.size(), trouble.keptAs);
     }

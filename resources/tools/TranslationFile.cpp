@@ -41,6 +41,7 @@ TranslationFile::TranslationFile(const QString& path) : path_(path) {
     }
 }
 
-bool TranslationFile::translates(const TranslatableText& text) const {
-    return finished_.contains({text.context, text.source});
+std::optional<QString> TranslationFile::translation(const TranslatableText& text) const {
+    const auto found = finished_.find({text.context, text.source});
+    return found == finished_.end() ? std::nullopt : std::optional<QString>(found->second);
 }

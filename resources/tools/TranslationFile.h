@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <map>
+#include <optional>
 #include <utility>
 
 // The finished translations of one Qt Linguist file (.ts), by context and source. Entries
@@ -14,7 +15,8 @@ public:
     explicit TranslationFile(const QString& path);
 
     const QString& path() const { return path_; }
-    bool translates(const TranslatableText& text) const;
+    // The finished translation of `text`, or nothing.
+    std::optional<QString> translation(const TranslatableText& text) const;
 
 private:
     QString path_;

@@ -3,17 +3,21 @@
 //     writes every text to translate as a marker that lupdate reads (the file is never
 //     compiled), so that the .ts files can be brought up to date from it;
 //   translationtool check <layout>... -- <source>... -- <file.ts>... -- <desktop file>...
-//     fails, naming each one, when a text has no finished translation in a .ts file, or when
-//     the desktop entry or the metainfo lacks the summary in a language of a .ts file.
+//     fails, naming each one, when a text has no finished translation in a .ts file (or one
+//     that drops or adds a placeholder such as %1), or when the desktop entry or the metainfo
+//     lacks the summary in a language of a .ts file.
 #include "TranslatableTexts.h"
 #include "TranslationFile.h"
 #include "toolkit/qt/Translation.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cstdio>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -65,13 +69,35 @@ void writeMarkers(const QString& output, const std::vector<TranslatableText>& te
     }
 }
 
+// The places a text leaves for what the program fills in: %1, %2, ...
+std::set<QString> placeholdersOf(const QString& text) {
+    static const QRegularExpression placeholder(R"(%\d+)");
+    std::set<QString> found;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+        found.insert(match.captured());
+    }
+    return found;
+}
+
+// What is wrong with the translation of `text`, or nothing.
+std::optional<std::string> problemOf(const TranslationFile& file, const TranslatableText& text) {
+    const std::optional<QString> translation = file.translation(text);
+    if (!translation) {
+        return "no translation of ";
+    }
+    if (placeholdersOf(*translation) != placeholdersOf(text.source)) {
+        return "other placeholders (%1, ...) than the source in the translation of ";
+    }
+    return std::nullopt;
+}
+
 bool check(const std::vector<TranslatableText>& texts, const QStringList& translationFiles) {
     bool complete = true;
     for (const QString& path : translationFiles) {
         const TranslationFile file(path);
         for (const TranslatableText& text : texts) {
-            if (!file.translates(text)) {
-                std::cerr << path.toStdString() << ": no translation of "
+            if (const std::optional<std::string> problem = problemOf(file, text)) {
+                std::cerr << path.toStdString() << ": " << *problem
                           << cLiteral(text.source).toStdString() << " ("
                           << text.context.toStdString() << ")\n";
                 complete = false;
@@ -80,8 +106,8 @@ bool check(const std::vector<TranslatableText>& texts, const QStringList& transl
     }
     if (!complete) {
         std::cerr << "Bring the .ts files up to date with `make translations`, then translate "
-                     "each new entry (in Qt Linguist, or in the file's <translation> element, "
-                     "removing type=\"unfinished\").\n";
+                     "each new entry, keeping its placeholders (in Qt Linguist, or in the file's "
+                     "<translation> element, removing type=\"unfinished\").\n";
     }
     return complete;
 }

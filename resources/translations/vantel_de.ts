@@ -223,12 +223,12 @@ Das Menü ?: Spielanleitung (F1) öffnet dieses Fenster; Über Vantel zeigt Name
         <translation>Mit F2 beginnt ein neues Spiel.</translation>
     </message>
     <message>
-        <source>Damaged settings kept as %1; defaults in use.</source>
-        <translation>Beschädigte Einstellungen als %1 aufbewahrt; Standardwerte aktiv.</translation>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Einstellungen unbrauchbar; Standardwerte aktiv.</translation>
     </message>
     <message>
-        <source>Settings file unusable; defaults in use.</source>
-        <translation>Einstellungsdatei unbrauchbar; Standardwerte aktiv.</translation>
+        <source>Damaged settings kept as %1.</source>
+        <translation>Defekte Datei als %1 gesichert.</translation>
     </message>
 </context>
 </TS>

@@ -223,12 +223,12 @@ El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el n
         <translation>Pulsa F2 para una nueva partida.</translation>
     </message>
     <message>
-        <source>Damaged settings kept as %1; defaults in use.</source>
-        <translation>Ajustes dañados guardados como %1; se usan los predeterminados.</translation>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Ajustes no válidos; valores predeterminados.</translation>
     </message>
     <message>
-        <source>Settings file unusable; defaults in use.</source>
-        <translation>Archivo de ajustes inutilizable; se usan los predeterminados.</translation>
+        <source>Damaged settings kept as %1.</source>
+        <translation>Ajustes dañados guardados en %1.</translation>
     </message>
 </context>
 </TS>

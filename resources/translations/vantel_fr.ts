@@ -223,12 +223,12 @@ Le menu ? : Comment jouer (F1) ouvre cette fenêtre ; À propos de Vantel montre
         <translation>Appuyez sur F2 pour une nouvelle partie.</translation>
     </message>
     <message>
-        <source>Damaged settings kept as %1; defaults in use.</source>
-        <translation>Réglages endommagés conservés sous %1 ; réglages par défaut utilisés.</translation>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Réglages inutilisables ; valeurs par défaut.</translation>
     </message>
     <message>
-        <source>Settings file unusable; defaults in use.</source>
-        <translation>Fichier de réglages inutilisable ; réglages par défaut utilisés.</translation>
+        <source>Damaged settings kept as %1.</source>
+        <translation>Réglages abîmés gardés sous %1.</translation>
     </message>
 </context>
 </TS>

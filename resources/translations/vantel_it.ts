@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Free to play, copy and share. Distributed as is, without warranty of any kind.</source>
-        <translation>Puoi giocarci, copiarlo e condividerlo liberamente. Distribuito così com'è, senza garanzie di alcun tipo.</translation>
+        <translation>Puoi giocarci, copiarlo e condividerlo liberamente. Distribuito così com&apos;è, senza garanzie di alcun tipo.</translation>
     </message>
     <message>
         <source>For everyone who plays fair.</source>
@@ -223,12 +223,12 @@ Il menu ?: Come si gioca (F1) apre questa finestra; Informazioni su Vantel mostr
         <translation>Premi F2 per una nuova partita.</translation>
     </message>
     <message>
-        <source>Damaged settings kept as %1; defaults in use.</source>
-        <translation>Impostazioni danneggiate conservate come %1; in uso i valori predefiniti.</translation>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Impostazioni illeggibili: valori predefiniti.</translation>
     </message>
     <message>
-        <source>Settings file unusable; defaults in use.</source>
-        <translation>File delle impostazioni inutilizzabile; in uso i valori predefiniti.</translation>
+        <source>Damaged settings kept as %1.</source>
+        <translation>Impostazioni guaste salvate in %1.</translation>
     </message>
 </context>
 </TS>

@@ -223,12 +223,12 @@ Het menu ?: Spelregels (F1) opent dit venster; Over Vantel toont de naam en vers
         <translation>Druk op F2 voor een nieuw spel.</translation>
     </message>
     <message>
-        <source>Damaged settings kept as %1; defaults in use.</source>
-        <translation>Beschadigde instellingen bewaard als %1; standaardwaarden actief.</translation>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Instellingen onbruikbaar; standaard actief.</translation>
     </message>
     <message>
-        <source>Settings file unusable; defaults in use.</source>
-        <translation>Instellingenbestand onbruikbaar; standaardwaarden actief.</translation>
+        <source>Damaged settings kept as %1.</source>
+        <translation>Kapotte instellingen bewaard in %1.</translation>
     </message>
 </context>
 </TS>

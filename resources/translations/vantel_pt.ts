@@ -223,12 +223,12 @@ O menu ?: Como jogar (F1) abre esta janela; Sobre o Vantel mostra o nome e a ver
         <translation>F2 começa um novo jogo.</translation>
     </message>
     <message>
-        <source>Damaged settings kept as %1; defaults in use.</source>
-        <translation>Definições danificadas guardadas como %1; valores predefinidos em uso.</translation>
+        <source>Settings file unusable; defaults in use.</source>
+        <translation>Definições inutilizáveis; valores predefinidos.</translation>
     </message>
     <message>
-        <source>Settings file unusable; defaults in use.</source>
-        <translation>Ficheiro de definições inutilizável; valores predefinidos em uso.</translation>
+        <source>Damaged settings kept as %1.</source>
+        <translation>Definições danificadas em %1.</translation>
     </message>
 </context>
 </TS>

@@ -32,13 +32,13 @@ const NoticeCase kNoticeCases[] = {
      },
      ""},
     {"Damaged", [](const std::filesystem::path& file) { writeFileAt(file, kDamaged); },
-     "Damaged settings kept as registry.reg.bak; defaults in use."},
+     "Damaged settings kept as registry.reg.bak."},
     {"DamagedAgain",
      [](const std::filesystem::path& file) {
          writeFileAt(file.string() + ".bak", kDamaged);
          writeFileAt(file, kDamaged);
      },
-     "Damaged settings kept as registry.reg.bak.1; defaults in use."},
+     "Damaged settings kept as registry.reg.bak.1."},
     {"DamagedElsewhere",
      [](const std::filesystem::path& file) {
          const auto target = file.parent_path().parent_path() / "dotfiles" / "vantel.reg";

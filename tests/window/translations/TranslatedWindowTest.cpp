@@ -39,16 +39,29 @@ const Language kLanguages[] = {
     {"es", "&Partida"}, {"pt", "&Jogo"},    {"nl", "&Spel"},
 };
 
-// The program's plain texts and where the window shows them.
+// The program's plain texts and where the window shows them; %1 gets a long example of the
+// name the program puts there.
 enum class Place { resultCaption, statusBar };
 const struct {
     const char* text;
     Place place;
+    const char* filling;
 } kTexts[] = {
-    {"You won !", Place::resultCaption}, {"I won !", Place::resultCaption},
-    {"Parity.", Place::resultCaption},   {"Press F2 for a new game.", Place::statusBar},
-    {"debug on", Place::statusBar},
+    {"You won !", Place::resultCaption, ""},
+    {"I won !", Place::resultCaption, ""},
+    {"Parity.", Place::resultCaption, ""},
+    {"Press F2 for a new game.", Place::statusBar, ""},
+    {"debug on", Place::statusBar, ""},
+    {"Settings file unusable; defaults in use.", Place::statusBar, ""},
+    {"Damaged settings kept as %1.", Place::statusBar, "registry.reg.bak.99"},
 };
+
+std::string filled(std::string text, const std::string& filling) {
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
+        text.replace(at, 2, filling);
+    }
+    return text;
+}
 
 class TranslatedWindowTest : public WindowTest, public testing::WithParamInterface<Language> {
 protected:
@@ -70,14 +83,15 @@ void expectUniqueMnemonics(const TMenuItem& menu) {
 }
 
 void expectEveryTextWhole(const Place place) {
-    for (const auto& [text, where] : kTexts) {
+    for (const auto& [text, where, filling] : kTexts) {
         if (where != place) {
             continue;
         }
+        const std::string shown = filled(Translated(text), filling);
         if (place == Place::resultCaption) {
-            Form1->Label1->SetCaption(Translated(text));
+            Form1->Label1->SetCaption(shown);
         } else {
-            Form1->StatusBar1->SetSimpleText(Translated(text));
+            Form1->StatusBar1->SetSimpleText(shown);
         }
         EXPECT_EQ(TestSupport::CutTexts(*Form1), kNothingCut) << text;
     }
