@@ -9,13 +9,27 @@ namespace solver {
 
 namespace {
 
-// An entry is the key over a byte of score, biased to stay positive.
 constexpr int scoreBits = 8;
+constexpr int columnsBits = solverColumns;
+constexpr int keyShift = scoreBits + columnsBits;
+constexpr std::uint64_t scoreMask = (1u << scoreBits) - 1;
+constexpr std::uint64_t columnsMask = (1u << columnsBits) - 1;
+// The score is stored biased to stay positive.
 constexpr int scoreBias = 64;
 constexpr int scoreLimit = 21;
 
-std::uint64_t entryOf(std::uint64_t key, int score) {
-    return key << scoreBits | static_cast<std::uint64_t>(score + scoreBias);
+std::uint64_t entryOf(std::uint64_t key, std::uint64_t columns, int score) {
+    return key << keyShift | columns << scoreBits | static_cast<std::uint64_t>(score + scoreBias);
+}
+
+std::uint64_t mirrorColumns(std::uint64_t columns) {
+    std::uint64_t mirrored = 0;
+    for (int column = 0; column < solverColumns; ++column) {
+        if ((columns >> column & 1) != 0) {
+            mirrored |= std::uint64_t{1} << (solverColumns - 1 - column);
+        }
+    }
+    return mirrored;
 }
 
 std::string lineFault(std::size_t number, const std::string& reason) {
@@ -32,6 +46,40 @@ std::optional<int> scoreOf(std::string_view text) {
     return score;
 }
 
+// The columns of `digits` as bits, column 1 lowest; nothing unless each is a playable column.
+std::optional<std::uint64_t> columnsOf(std::string_view digits, const Position& position) {
+    std::uint64_t columns = 0;
+    for (const char digit : digits) {
+        const int column = digit - '1';
+        if (column < 0 || column >= solverColumns || !position.canPlay(column)) {
+            return std::nullopt;
+        }
+        columns |= std::uint64_t{1} << column;
+    }
+    return columns;
+}
+
+// One line's fields: the moves, the score and the best columns (empty when not named).
+struct LineFields {
+    std::string_view moves;
+    std::string_view score;
+    std::string_view columns;
+};
+
+std::optional<LineFields> fieldsOf(std::string_view line) {
+    const std::size_t first = line.find(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    LineFields fields{line.substr(0, first), line.substr(first + 1), {}};
+    const std::size_t second = fields.score.find(' ');
+    if (second != std::string_view::npos) {
+        fields.columns = fields.score.substr(second + 1);
+        fields.score = fields.score.substr(0, second);
+    }
+    return fields;
+}
+
 } // namespace
 
 std::optional<OpeningBook> OpeningBook::read(std::string_view text, std::string& error) {
@@ -40,33 +88,67 @@ std::optional<OpeningBook> OpeningBook::read(std::string_view text, std::string&
     while (!text.empty()) {
         ++number;
         const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = text.substr(0, end);
+        const std::optional<LineFields> fields = fieldsOf(text.substr(0, end));
         text.remove_prefix(std::min(end + 1, text.size()));
-        const std::size_t space = line.rfind(' ');
-        if (space == std::string_view::npos) {
+        if (!fields) {
             error = lineFault(number, "no score");
             return std::nullopt;
         }
-        const MovesRead moves = readMoves(line.substr(0, space));
-        const std::optional<int> score = scoreOf(line.substr(space + 1));
-        if (!moves.error.empty() || !score) {
-            error = lineFault(number, moves.error.empty() ? "bad score" : moves.error);
+        const MovesRead moves = readMoves(fields->moves);
+        if (!moves.error.empty()) {
+            error = lineFault(number, moves.error);
             return std::nullopt;
         }
-        book.entries_.push_back(entryOf(moves.position.canonicalKey(), *score));
-        book.deepest_ = std::max(book.deepest_, moves.position.moveCount());
+        const std::optional<int> score = scoreOf(fields->score);
+        const std::optional<std::uint64_t> columns = columnsOf(fields->columns, moves.position);
+        if (!score || !columns) {
+            error = lineFault(number, score ? "bad columns" : "bad score");
+            return std::nullopt;
+        }
+        const Position& position = moves.position;
+        const bool mirrored = position.key() != position.canonicalKey();
+        book.entries_.push_back(entryOf(position.canonicalKey(),
+                                        mirrored ? mirrorColumns(*columns) : *columns, *score));
+        book.deepest_ = std::max(book.deepest_, position.moveCount());
     }
     std::sort(book.entries_.begin(), book.entries_.end());
     return book;
 }
 
-std::optional<int> OpeningBook::find(std::uint64_t canonicalKey) const {
+std::optional<std::uint64_t> OpeningBook::entryFor(std::uint64_t canonicalKey) const {
     const auto found =
-        std::lower_bound(entries_.begin(), entries_.end(), entryOf(canonicalKey, -scoreBias));
-    if (found == entries_.end() || *found >> scoreBits != canonicalKey) {
+        std::lower_bound(entries_.begin(), entries_.end(), entryOf(canonicalKey, 0, -scoreBias));
+    if (found == entries_.end() || *found >> keyShift != canonicalKey) {
         return std::nullopt;
     }
-    return static_cast<int>(*found & ((1u << scoreBits) - 1)) - scoreBias;
+    return *found;
+}
+
+std::optional<int> OpeningBook::findScore(std::uint64_t canonicalKey) const {
+    const std::optional<std::uint64_t> entry = entryFor(canonicalKey);
+    if (!entry) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*entry & scoreMask) - scoreBias;
+}
+
+std::optional<BookEntry> OpeningBook::find(const Position& position) const {
+    const std::optional<std::uint64_t> entry = entryFor(position.canonicalKey());
+    if (!entry) {
+        return std::nullopt;
+    }
+    BookEntry found{static_cast<int>(*entry & scoreMask) - scoreBias, std::nullopt};
+    std::uint64_t columns = *entry >> scoreBits & columnsMask;
+    if (columns != 0) {
+        if (position.key() != position.canonicalKey()) {
+            columns = mirrorColumns(columns);
+        }
+        found.bestColumns.emplace();
+        for (int column = 0; column < solverColumns; ++column) {
+            (*found.bestColumns)[column] = (columns >> column & 1) != 0;
+        }
+    }
+    return found;
 }
 
 } // namespace solver

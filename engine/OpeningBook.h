@@ -1,13 +1,17 @@
 #pragma once
 
 // Exact scores of positions near the start, which no search answers in time, looked up by the
-// position's canonical key (a position and its mirror image share an entry).
+// position's canonical key (a position and its mirror image share an entry). Where the computer
+// must move, an entry can also name the columns of the best score, so that choosing one of them
+// takes no search at all.
 //
 // The text form has one entry a line: the columns played as digits 1 to 7, a space and the
-// score (the line of an empty board starts with the space).
+// score (the line of an empty board starts with the space), and optionally a space and the best
+// columns as digits, in any order.
 
 #include "engine/SolverPosition.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +19,14 @@
 #include <vector>
 
 namespace solver {
+
+// Element k tells whether column k is one of the columns of the best score.
+using BestColumns = std::array<bool, solverColumns>;
+
+struct BookEntry {
+    int score = 0;
+    std::optional<BestColumns> bestColumns;
+};
 
 class OpeningBook {
 public:
@@ -24,16 +36,18 @@ public:
     // The book of `text`; on a bad line, nothing, and `error` says which line and why.
     static std::optional<OpeningBook> read(std::string_view text, std::string& error);
 
-    std::optional<int> find(std::uint64_t canonicalKey) const;
-    std::optional<int> find(const Position& position) const {
-        return find(position.canonicalKey());
-    }
+    std::optional<BookEntry> find(const Position& position) const;
+    // The score alone, by the canonical key: what the search asks.
+    std::optional<int> findScore(std::uint64_t canonicalKey) const;
     // The most discs of any entry; -1 for the empty book.
     int deepestMoveCount() const { return deepest_; }
     std::size_t size() const { return entries_.size(); }
 
 private:
-    // The key shifted up over the score, in key order.
+    std::optional<std::uint64_t> entryFor(std::uint64_t canonicalKey) const;
+
+    // From the highest bit down: the key, the best columns of the canonical position (all clear
+    // when the entry names none) and the score; in key order.
     std::vector<std::uint64_t> entries_;
     int deepest_ = -1;
 };

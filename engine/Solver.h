@@ -9,6 +9,7 @@
 // time; a job on another thread needs a Solver of its own. A job ends early, with nothing, when
 // its stop token is asked to stop (from any thread); the table keeps only what was proved.
 
+#include "engine/OpeningBook.h"
 #include "engine/SolverPosition.h"
 #include "engine/SolverSearch.h"
 #include "engine/TranspositionTable.h"
@@ -19,8 +20,6 @@
 #include <stop_token>
 
 namespace solver {
-
-class OpeningBook;
 
 // The score of each column, none for a full column; no column has one once the game is over.
 using Analysis = std::array<std::optional<int>, solverColumns>;
@@ -37,16 +36,22 @@ public:
     std::optional<Analysis> analyse(const Position& position, std::stop_token stop = {});
     // 1 when the side to move wins, 0 for a draw, -1 when it loses.
     std::optional<int> solveWeak(const Position& position, std::stop_token stop = {});
-
-    // The positions the last job visited.
-    std::uint64_t nodeCount() const { return nodes_; }
+    // The columns whose score is the best of the analysis (the fastest win, else a draw, else
+    // the slowest loss), found at a fraction of the analysis's cost: once the position's score
+    // is known, a column needs only a yes or no, not its own score; or from the book, which
+    // names them for the positions near the start where the computer plays perfectly. None once
+    // the game is over.
+    std::optional<BestColumns> bestColumns(const Position& position, std::stop_token stop = {});
 
 private:
+    // The score when the game is over, ends with the next disc or is in the book.
+    std::optional<int> knownScore(const Position& position);
     template <typename Job> std::optional<int> run(std::stop_token stop, Job job);
+    // Whether the side to move in `position` scores at most `score`.
+    std::optional<bool> scoresAtMost(const Position& position, int score, std::stop_token stop);
 
     TranspositionTable table_;
     const OpeningBook* book_ = nullptr;
-    std::uint64_t nodes_ = 0;
 };
 
 } // namespace solver

@@ -115,7 +115,14 @@ Bitboard Position::safeMoves() const {
 }
 
 int Position::threatsAfter(Bitboard move) const {
-    return std::popcount(winningCells(mover_ | move, occupied_ | move));
+    // A move leaves few threats: clearing the lowest bit once for each beats a population count
+    // on processors without an instruction for one.
+    int threats = 0;
+    for (Bitboard cells = winningCells(mover_ | move, occupied_ | move); cells != 0;
+         cells &= cells - 1) {
+        ++threats;
+    }
+    return threats;
 }
 
 } // namespace solver

@@ -86,7 +86,7 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
     int highest = highestScoreLater(moves);
     const std::uint64_t key = position.canonicalKey();
     if (book_ != nullptr && moves <= book_->deepestMoveCount()) {
-        if (const auto score = book_->find(key)) {
+        if (const auto score = book_->findScore(key)) {
             return *score;
         }
     }

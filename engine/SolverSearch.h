@@ -29,7 +29,6 @@ public:
 
     // Whether a stop was seen; every result since then means nothing.
     bool stopped() const { return stopped_; }
-    std::uint64_t nodeCount() const { return nodes_; }
 
 private:
     bool stopRequested();

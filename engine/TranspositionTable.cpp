@@ -1,6 +1,7 @@
 #include "engine/TranspositionTable.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace solver {
@@ -27,18 +28,22 @@ Bound unpack(std::uint8_t packed) {
     return {Bound::Kind::lower, packed - 1 - scoreSpan - scoreLimit};
 }
 
+// A slot: the key's low 32 bits, then the packed bound.
+constexpr std::size_t keyBytes = sizeof(std::uint32_t);
+constexpr std::size_t slotBytes = keyBytes + 1;
+
 std::uint64_t slotOf(std::uint64_t key) {
-    return key % TranspositionTable::entryCount;
+    return key % TranspositionTable::entryCount * slotBytes;
 }
 
 // Fresh pages from the system are zero already: the table costs neither time nor resident
 // memory until the search writes to it.
-template <typename Value> Value* zeroedValues(std::uint64_t count) {
-    void* memory = std::calloc(count, sizeof(Value));
+unsigned char* zeroedSlots() {
+    void* memory = std::calloc(TranspositionTable::entryCount, slotBytes);
     if (memory == nullptr) {
         throw std::bad_alloc();
     }
-    return static_cast<Value*>(memory);
+    return static_cast<unsigned char*>(memory);
 }
 
 } // namespace
@@ -48,24 +53,26 @@ void TranspositionTable::FreeMemory::operator()(void* memory) const {
 }
 
 void TranspositionTable::prepare() {
-    if (keys_ == nullptr) {
-        keys_.reset(zeroedValues<std::uint32_t>(entryCount));
-        bounds_.reset(zeroedValues<std::uint8_t>(entryCount));
+    if (slots_ == nullptr) {
+        slots_.reset(zeroedSlots());
     }
 }
 
 Bound TranspositionTable::find(std::uint64_t key) const {
-    const std::uint64_t slot = slotOf(key);
-    if (keys_[slot] != static_cast<std::uint32_t>(key)) {
+    const unsigned char* slot = &slots_[slotOf(key)];
+    std::uint32_t stored = 0;
+    std::memcpy(&stored, slot, keyBytes);
+    if (stored != static_cast<std::uint32_t>(key)) {
         return {};
     }
-    return unpack(bounds_[slot]);
+    return unpack(slot[keyBytes]);
 }
 
 void TranspositionTable::store(std::uint64_t key, Bound bound) {
-    const std::uint64_t slot = slotOf(key);
-    keys_[slot] = static_cast<std::uint32_t>(key);
-    bounds_[slot] = pack(bound);
+    unsigned char* slot = &slots_[slotOf(key)];
+    const auto stored = static_cast<std::uint32_t>(key);
+    std::memcpy(slot, &stored, keyBytes);
+    slot[keyBytes] = pack(bound);
 }
 
 } // namespace solver

@@ -6,7 +6,8 @@
 //
 // A key below 2^49 is stored as its low 32 bits at slot key % entryCount. As entryCount exceeds
 // 2^17, the slot and the stored bits together tell every key from every other one: a hit is
-// never a different position.
+// never a different position. The bits and the bound of a slot lie side by side, five bytes in
+// all, so that a look-up costs one trip to memory, not two.
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ struct Bound {
 
 class TranspositionTable {
 public:
-    // A prime: 40 MB in all, four bytes of key and one of bound per entry.
+    // A prime: 40 MB in all.
     static constexpr std::uint64_t entryCount = 8'388'593;
 
     // Allocates the table when it has not been yet; the only allocation the table makes.
@@ -34,10 +35,8 @@ private:
     struct FreeMemory {
         void operator()(void* memory) const;
     };
-    template <typename Value> using ZeroedArray = std::unique_ptr<Value[], FreeMemory>;
 
-    ZeroedArray<std::uint32_t> keys_;
-    ZeroedArray<std::uint8_t> bounds_;
+    std::unique_ptr<unsigned char[], FreeMemory> slots_;
 };
 
 } // namespace solver

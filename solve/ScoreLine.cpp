@@ -19,6 +19,17 @@ std::string analysisText(solver::Solver& solver, const solver::Position& positio
     return text;
 }
 
+std::string bestColumnsText(solver::Solver& solver, const solver::Position& position) {
+    const solver::BestColumns best = *solver.bestColumns(position);
+    std::string text;
+    for (int column = 0; column < solver::solverColumns; ++column) {
+        if (best[column]) {
+            text += static_cast<char>('1' + column);
+        }
+    }
+    return text.empty() ? "-" : text;
+}
+
 } // namespace
 
 std::string scoreText(solver::Solver& solver, const solver::Position& position,
@@ -28,5 +39,8 @@ std::string scoreText(solver::Solver& solver, const solver::Position& position,
     }
     const std::optional<int> score =
         options.weak ? solver.solveWeak(position) : solver.solve(position);
+    if (options.best) {
+        return std::to_string(*score) + ' ' + bestColumnsText(solver, position);
+    }
     return std::to_string(*score);
 }

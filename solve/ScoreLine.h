@@ -7,6 +7,7 @@
 
 #include <string>
 
-// The score, the weak score or the seven column scores of `position`, as `options` ask.
+// The score or the weak score of `position`, followed by its best columns, or its seven column
+// scores, as `options` ask.
 std::string scoreText(solver::Solver& solver, const solver::Position& position,
                       const SolveOptions& options);

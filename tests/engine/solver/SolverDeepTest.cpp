@@ -43,6 +43,10 @@ Ending playPrincipalLine(solver::Solver& solver, std::string moves) {
         const solver::Analysis analysis = *solver.analyse(position);
         const auto best = std::max_element(analysis.begin(), analysis.end());
         EXPECT_EQ(*best, score) << moves;
+        const solver::BestColumns bestColumns = *solver.bestColumns(position);
+        for (int column = 0; column < solver::solverColumns; ++column) {
+            EXPECT_EQ(bestColumns[column], analysis[column] == *best) << moves << " " << column;
+        }
         const int column = static_cast<int>(best - analysis.begin());
         const bool wins = position.isWinningMove(column);
         moves += static_cast<char>('1' + column);

@@ -7,6 +7,7 @@
 #include "tests/engine/solver/RandomGames.h"
 #include "tests/support/BoardPicture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -23,6 +24,16 @@ Position positionOf(std::string_view moves) {
 
 int signOf(int score) {
     return (score > 0) - (score < 0);
+}
+
+// The columns of the analysis's best score.
+solver::BestColumns bestOf(const solver::Analysis& analysis) {
+    const auto best = *std::max_element(analysis.begin(), analysis.end());
+    solver::BestColumns columns{};
+    for (int column = 0; column < solver::solverColumns; ++column) {
+        columns[column] = analysis[column] && analysis[column] == best;
+    }
+    return columns;
 }
 
 struct ScoreCase {
@@ -55,6 +66,7 @@ TEST(SolverTest, AgreesWithAnExhaustiveSearchNearTheEnd) {
         EXPECT_EQ(solver.solveWeak(position), signOf(expected)) << moves;
 
         const solver::Analysis analysis = *solver.analyse(position);
+        EXPECT_EQ(*solver.bestColumns(position), bestOf(analysis)) << moves;
         for (int column = 0; column < solver::solverColumns; ++column) {
             const std::string next = moves + static_cast<char>('1' + column);
             if (!position.canPlay(column)) {
@@ -83,6 +95,7 @@ TEST(SolverTest, MirrorImagesScoreTheSame) {
 TEST(SolverTest, AnalysisHasNoScoreOnceTheGameIsOver) {
     solver::Solver solver;
     EXPECT_EQ(*solver.analyse(positionOf("1212121")), solver::Analysis{});
+    EXPECT_EQ(*solver.bestColumns(positionOf("1212121")), solver::BestColumns{});
 }
 
 TEST(SolverTest, SearchesWithoutAllocatingOnceTheTableIsThere) {
@@ -172,17 +185,23 @@ namespace {
 
 TEST(OpeningBookTest, AnswersForAPositionAndItsMirrorImage) {
     std::string error;
-    const auto book = solver::OpeningBook::read(" 5\n12 -3\n4455 7\n", error);
+    const auto book = solver::OpeningBook::read(" 5\n12 -3 14\n4455 7\n", error);
     ASSERT_TRUE(book) << error;
     EXPECT_EQ(book->deepestMoveCount(), 4);
-    EXPECT_EQ(book->find(positionOf("12")), -3);
-    EXPECT_EQ(book->find(positionOf("76")), -3);
-    EXPECT_EQ(book->find(positionOf("21")), std::nullopt);
+    const solver::BestColumns firstAndFourth{true, false, false, true, false, false, false};
+    const solver::BestColumns fourthAndLast{false, false, false, true, false, false, true};
+    EXPECT_EQ(book->find(positionOf("12"))->score, -3);
+    EXPECT_EQ(book->find(positionOf("12"))->bestColumns, firstAndFourth);
+    EXPECT_EQ(book->find(positionOf("76"))->score, -3);
+    EXPECT_EQ(book->find(positionOf("76"))->bestColumns, fourthAndLast);
+    EXPECT_FALSE(book->find(positionOf("4433"))->bestColumns);
+    EXPECT_FALSE(book->find(positionOf("21")));
 
     // The solver takes the book's word, here where no search would agree.
     solver::Solver solver(*book);
     EXPECT_EQ(solver.solve(Position{}), 5);
     EXPECT_EQ(solver.solve(positionOf("4433")), 7);
+    EXPECT_EQ(solver.bestColumns(positionOf("76")), fourthAndLast);
 }
 
 TEST(OpeningBookTest, RejectsABadLineAndSaysWhich) {
@@ -192,6 +211,8 @@ TEST(OpeningBookTest, RejectsABadLineAndSaysWhich) {
         {"4 x\n", "book line 1: bad score"},
         {"4 22\n", "book line 1: bad score"},
         {"4 +1\n", "book line 1: bad score"},
+        {"4 1 8\n", "book line 1: bad columns"},
+        {"444444 1 4\n", "book line 1: bad columns"},
     };
     for (const MovesCase& item : cases) {
         std::string error;
