@@ -13,23 +13,12 @@ namespace {
 
 constexpr int kThinnestPen = 1;
 
-struct DeviceBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-};
-
-DeviceBox deviceBox(const graphics::DeviceScale& scale, int left, int top, int right, int bottom) {
-    return {scale.edge(left), scale.edge(top), scale.edge(right), scale.edge(bottom)};
-}
-
 } // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
-    const DeviceBox box = deviceBox(bitmap_.scale(), left, top, right, bottom);
+    const graphics::Box box = bitmap_.scale().box({left, top, right, bottom});
     const auto rows = [box](int y) {
         return y >= box.top && y < box.bottom ? graphics::Span{box.left, box.right - 1}
                                               : graphics::Span{};
@@ -41,7 +30,7 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
-    const DeviceBox box = deviceBox(bitmap_.scale(), left, top, right, bottom);
+    const graphics::Box box = bitmap_.scale().box({left, top, right, bottom});
     graphics::PixelGrid grid = bitmap_.grid();
     graphics::paintShape(
         grid, box.top, box.bottom, graphics::EllipseRows(box.left, box.top, box.right, box.bottom),

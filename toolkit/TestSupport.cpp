@@ -27,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 // The application's private side that tests reach: destroying the forms, leaving Qt.
 struct TestSupportAccess {

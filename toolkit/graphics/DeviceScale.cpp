@@ -27,6 +27,10 @@ int DeviceScale::edge(int x) const {
     return toInt(std::floor(x * ratio_ + 0.5));
 }
 
+Box DeviceScale::box(const Box& picture) const {
+    return {edge(picture.left), edge(picture.top), edge(picture.right), edge(picture.bottom)};
+}
+
 int DeviceScale::sample(int x) const {
     return toInt(std::floor((x + 0.5) * ratio_));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/graphics/Box.h"
+
 namespace graphics {
 
 // How the pixels of a picture map onto the device pixels of the screen that shows it. The
@@ -19,6 +21,8 @@ public:
 
     // The device coordinate of the edge before picture pixel x.
     int edge(int x) const;
+    // The device pixels of a box of picture pixels, edge by edge.
+    Box box(const Box& picture) const;
     // The device pixel in the middle of picture pixel x: what reading that pixel sees.
     int sample(int x) const;
     // The side in device pixels of a pen `width` picture pixels wide: never thinner than the

@@ -1,6 +1,5 @@
 #include "toolkit/graphics/LineRaster.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace graphics {
@@ -49,35 +48,14 @@ Point lastPixelBefore(Point from, Point to) {
     return last;
 }
 
-// Device pixels left..right-1 by top..bottom-1.
-struct DeviceBox {
-    int left;
-    int top;
-    int right;
-    int bottom;
-
-    bool empty() const { return left >= right || top >= bottom; }
-
-    DeviceBox intersected(const DeviceBox& other) const {
-        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-                std::min(bottom, other.bottom)};
-    }
-
-    DeviceBox united(const DeviceBox& other) const {
-        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
-                std::max(bottom, other.bottom)};
-    }
-};
-
 // The device pixels of the picture pixels that the tip standing on picture pixel `at` covers.
-DeviceBox tipBox(const DeviceScale& scale, Point at, int penWidth) {
+Box tipBox(const DeviceScale& scale, Point at, int penWidth) {
     const int left = at.x - penWidth / 2;
     const int top = at.y - penWidth / 2;
-    return {scale.edge(left), scale.edge(top), scale.edge(left + penWidth),
-            scale.edge(top + penWidth)};
+    return scale.box({left, top, left + penWidth, top + penWidth});
 }
 
-void fillBox(PixelGrid& grid, const DeviceBox& box, std::uint32_t pixel) {
+void fillBox(PixelGrid& grid, const Box& box, std::uint32_t pixel) {
     for (int row = box.top; row < box.bottom; ++row) {
         grid.fillRow(row, {box.left, box.right - 1}, pixel);
     }
@@ -95,14 +73,14 @@ void drawLine(PixelGrid& grid, const DeviceScale& scale, Point from, Point to, i
     if (from == to) {
         return;
     }
-    const DeviceBox first = tipBox(scale, from, penWidth);
-    const DeviceBox bounds = first.united(tipBox(scale, lastPixelBefore(from, to), penWidth));
-    const DeviceBox end = tipBox(scale, to, penWidth);
+    const Box first = tipBox(scale, from, penWidth);
+    const Box bounds = first.united(tipBox(scale, lastPixelBefore(from, to), penWidth));
+    const Box end = tipBox(scale, to, penWidth);
     const int side = scale.penWidth(penWidth);
     for (LineWalk walk({first.left, first.top}, {end.left, end.top}); !walk.done(); walk.step()) {
         const Point corner = walk.at();
-        const DeviceBox tip =
-            DeviceBox{corner.x, corner.y, corner.x + side, corner.y + side}.intersected(bounds);
+        const Box tip =
+            Box{corner.x, corner.y, corner.x + side, corner.y + side}.intersected(bounds);
         if (tip.empty()) {
             return;
         }

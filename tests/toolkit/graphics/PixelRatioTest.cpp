@@ -10,6 +10,7 @@
 
 namespace {
 
+using graphics::Box;
 using graphics::DeviceScale;
 
 std::vector<std::uint32_t> devicePixels(const TBitmap& bitmap) {
@@ -85,10 +86,6 @@ TEST(PixelRatio, AChangeOfRatioKeepsThePictureAndIsReportedOnce) {
     }
     EXPECT_EQ(changes, 6);
 }
-
-struct Box {
-    int left, top, right, bottom;
-};
 
 struct DeviceShapeCase {
     const char* name;
