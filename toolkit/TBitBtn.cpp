@@ -22,3 +22,7 @@ TButtonLayout TBitBtn::Layout() const {
 void TBitBtn::SetLayout(TButtonLayout layout) {
     peerOf(*this).setLayout(layout);
 }
+
+void TBitBtn::Click() {
+    peerOf(*this).press();
+}

@@ -16,5 +16,8 @@ public:
     TButtonLayout Layout() const;
     void SetLayout(TButtonLayout layout);
 
+    // Presses the button as a click would: only while it is enabled and shown.
+    void Click();
+
     TNotifyEvent OnClick;
 };

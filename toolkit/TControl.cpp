@@ -58,8 +58,14 @@ void TControl::SetEnabled(bool enabled) {
     peer_->setEnabled(enabled);
 }
 
+bool TControl::CanFocus() const {
+    return peer_->acceptsInput();
+}
 void TControl::SetFocus() {
-    peer_->widget().setFocus(Qt::OtherFocusReason);
+    peer_->setFocus();
+}
+bool TControl::Focused() const {
+    return peer_->focused();
 }
 
 TFont* TControl::Font() {

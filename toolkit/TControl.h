@@ -33,8 +33,14 @@ public:
     bool Enabled() const;
     void SetEnabled(bool enabled);
 
-    // Gives the control the keys of its showing form.
+    // Whether the control can take the keyboard's focus now: shown and enabled, and its
+    // parents too.
+    bool CanFocus() const;
+    // Gives the control the focus within its form (the form's keys go to it once the form is
+    // active); does nothing when it cannot take it.
     void SetFocus();
+    // Whether the control has its form's focus.
+    bool Focused() const;
 
     TFont* Font();
 

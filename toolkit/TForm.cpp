@@ -51,3 +51,7 @@ void TForm::connectNotify(std::string_view handler, TNotifyEvent event) {
 void TForm::connectClose(std::string_view handler, TCloseEvent event) {
     peerOf(*this).connectClose(handler, std::move(event));
 }
+
+void TForm::connectKey(std::string_view handler, TKeyEvent event) {
+    peerOf(*this).connectKey(handler, std::move(event));
+}

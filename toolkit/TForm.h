@@ -2,6 +2,7 @@
 
 #include "toolkit/Exception.h"
 #include "toolkit/TControl.h"
+#include "toolkit/TKeys.h"
 
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ public:
     TModalResult ShowModal();
 
     TCloseEvent OnClose;
+    // With the layout's KeyPreview, the form sees each key before its focused control does,
+    // after the menu shortcuts.
+    TKeyEvent OnKeyDown;
 
     // The component of that name in the layout; throws Exception when there is none of type T.
     template <class T> T* FindComponent(std::string_view name) const {
@@ -60,6 +64,12 @@ public:
             (static_cast<Form*>(this)->*method)(sender, action);
         });
     }
+    template <class Form>
+    void Connect(std::string_view handler, void (Form::*method)(TObject*, WORD&, TShiftState)) {
+        connectKey(handler, [this, method](TObject* sender, WORD& key, TShiftState shift) {
+            (static_cast<Form*>(this)->*method)(sender, key, shift);
+        });
+    }
 
 protected:
     TForm(TApplication* owner, std::string_view layout);
@@ -68,4 +78,5 @@ private:
     TObject* findObject(std::string_view name) const;
     void connectNotify(std::string_view handler, TNotifyEvent event);
     void connectClose(std::string_view handler, TCloseEvent event);
+    void connectKey(std::string_view handler, TKeyEvent event);
 };

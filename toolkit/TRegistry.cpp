@@ -207,6 +207,32 @@ const RegistryDocument* TRegistry::currentDocument() const {
     return openKey_->updating ? openKey_->updating : &openKey_->document;
 }
 
+bool TRegistry::DeleteValue(const std::string& name) {
+    if (!ValueExists(name)) {
+        return false;
+    }
+    const std::string& path = openKey_->path;
+    if (openKey_->updating) {
+        openKey_->updating->deleteValue(path, name);
+        openKey_->updated = true;
+        return true;
+    }
+    bool deleted = false;
+    try {
+        holdLock();
+        openKey_->document = openKey_->file
+                                 .commit(*openKey_->lock,
+                                         [&](RegistryDocument& document) {
+                                             deleted = document.deleteValue(path, name);
+                                             return deleted;
+                                         })
+                                 .document;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return deleted;
+}
+
 std::string TRegistry::absoluteKeyPath(const std::string& key) const {
     if (key.starts_with(RegistryDocument::kPathSeparator)) {
         return key.substr(1);

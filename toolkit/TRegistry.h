@@ -54,6 +54,10 @@ public:
     void WriteInteger(const std::string& name, std::int32_t value);
     void WriteBool(const std::string& name, bool value);
 
+    // Removes the value from the key and the file; false when there was none or the store
+    // failed, and the file is then as it was.
+    bool DeleteValue(const std::string& name);
+
     // Runs `change` with the file locked and the open key read afresh from it, so that no other
     // copy of the program can store a value between what `change` reads and what it writes; its
     // writes are stored together, in one replacement, when it returns. When `change` throws,

@@ -74,6 +74,44 @@ QKeyCombination keyOf(const QKeyEvent& event) {
     return QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
 }
 
+// The program's code of the key, or 0 for a key it has no name for.
+WORD virtualKey(const QKeyEvent& event) {
+    const int key = event.key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        const int digit = key - Qt::Key_0;
+        return static_cast<WORD>(event.modifiers() & Qt::KeypadModifier ? VK_NUMPAD0 + digit
+                                                                        : '0' + digit);
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return static_cast<WORD>('A' + (key - Qt::Key_A));
+    }
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Space:
+        return VK_SPACE;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return 0;
+    }
+}
+
+TShiftState shiftState(const QKeyEvent& event) {
+    TShiftState shift = 0;
+    shift |= event.modifiers() & Qt::ShiftModifier ? ssShift : 0;
+    shift |= event.modifiers() & Qt::AltModifier ? ssAlt : 0;
+    shift |= event.modifiers() & Qt::ControlModifier ? ssCtrl : 0;
+    return shift;
+}
+
 } // namespace
 
 std::unique_ptr<FormPeer> FormPeer::load(std::string_view layout) {
@@ -106,6 +144,8 @@ FormPeer::FormPeer(LayoutObject& layout)
     }
     readPosition(layout);
     closeHandler_ = layout.optionalText("OnClose").value_or(QString()).toStdString();
+    keyDownHandler_ = layout.optionalText("OnKeyDown").value_or(QString()).toStdString();
+    keyPreview_ = layout.boolean("KeyPreview", false);
     client_ = new QWidget(&window());
     designFrame_ = QSize(kDesignFrameWidth, kDesignFrameHeight);
     clientSize_ = QSize(layout.integer("ClientWidth"), layout.integer("ClientHeight"));
@@ -207,10 +247,21 @@ void FormPeer::connectClose(std::string_view handler, TCloseEvent event) {
     form().OnClose = std::move(event);
 }
 
+void FormPeer::connectKey(std::string_view handler, TKeyEvent event) {
+    if (handler != keyDownHandler_) {
+        throw Exception("The layout of " + name() + " names no key handler '" +
+                        std::string(handler) + "'");
+    }
+    form().OnKeyDown = std::move(event);
+}
+
 void FormPeer::showWindow() {
     contents_.requireConnected(name());
     if (!closeHandler_.empty() && !form().OnClose) {
         throw Exception("The handler '" + closeHandler_ + "' of " + name() + " is not connected");
+    }
+    if (!keyDownHandler_.empty() && !form().OnKeyDown) {
+        throw Exception("The handler '" + keyDownHandler_ + "' of " + name() + " is not connected");
     }
     if (position_) {
         window().move(*position_);
@@ -319,6 +370,11 @@ bool FormPeer::handleKey(const QKeyEvent& event) {
     if (modality::blocks(form())) {
         return true;
     }
+    // Someone works with the keyboard: from now on the focused control shows it, as on Windows.
+    window().setAttribute(Qt::WA_KeyboardFocusChange);
+    if (runShortcut(event) || previewKey(event)) {
+        return true;
+    }
     const QKeyCombination key = keyOf(event);
     if (key == QKeyCombination(Qt::Key_Return) || key == QKeyCombination(Qt::Key_Enter)) {
         if (PushButtonPeer* button = enterButton()) {
@@ -326,7 +382,20 @@ bool FormPeer::handleKey(const QKeyEvent& event) {
             return true;
         }
     }
-    return runShortcut(event) || pressMnemonic(event);
+    return pressMnemonic(event);
+}
+
+bool FormPeer::previewKey(const QKeyEvent& event) const {
+    if (!keyPreview_ || !form().OnKeyDown) {
+        return false;
+    }
+    WORD key = virtualKey(event);
+    if (key == 0) {
+        return false;
+    }
+    const TShiftState shift = shiftState(event);
+    dispatch([this, &key, shift] { form().OnKeyDown(&form(), key, shift); });
+    return key == 0;
 }
 
 PushButtonPeer* FormPeer::enterButton() const {

@@ -46,6 +46,7 @@ public:
 
     std::string caption() const;
     void connectClose(std::string_view handler, TCloseEvent event);
+    void connectKey(std::string_view handler, TKeyEvent event);
 
     TModalResult showModal();
     // A button with a modal result pressed: the modal showing ends with it, through the close.
@@ -54,8 +55,9 @@ public:
     // Runs a handler of the program for this form's event (see dispatch()).
     bool dispatch(const std::function<void()>& handler) const;
     void handleClose(QCloseEvent& event);
-    // The toolkit's own keys: shortcuts, mnemonics, Enter. True when the key was used or the
-    // form is behind a modal one.
+    // The keys the form sees before its controls: shortcuts, the form's own OnKeyDown (with
+    // KeyPreview), Enter, mnemonics. True when the key was used or the form is behind a modal
+    // one.
     bool handleKey(const QKeyEvent& event);
 
 private:
@@ -68,6 +70,7 @@ private:
     PushButtonPeer* enterButton() const;
     bool pressMnemonic(const QKeyEvent& event) const;
     bool runShortcut(const QKeyEvent& event) const;
+    bool previewKey(const QKeyEvent& event) const;
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
@@ -77,6 +80,8 @@ private:
     std::optional<QPoint> position_;
     QPointer<QWidget> focusOnShow_;
     std::string closeHandler_;
+    std::string keyDownHandler_;
+    bool keyPreview_ = false;
     std::optional<TModalResult> modalResult_;
 };
 

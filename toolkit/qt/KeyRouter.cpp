@@ -6,13 +6,24 @@
 #include <QKeyEvent>
 
 namespace toolkit::qt {
+namespace {
+
+// A key goes first to the focused control (the window when none has the focus) and, while
+// nobody takes it, on to each parent: the form sees it once, at the first of these.
+bool firstReceiver(QWidget& widget) {
+    QWidget* focused = widget.window()->focusWidget();
+    return &widget == (focused ? focused : widget.window());
+}
+
+} // namespace
 
 bool KeyRouter::eventFilter(QObject* receiver, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) {
         return false;
     }
-    FormPeer* form = FormWindow::formOf(static_cast<QWidget&>(*receiver));
-    return form && form->handleKey(static_cast<QKeyEvent&>(*event));
+    auto& widget = static_cast<QWidget&>(*receiver);
+    FormPeer* form = FormWindow::formOf(widget);
+    return form && firstReceiver(widget) && form->handleKey(static_cast<QKeyEvent&>(*event));
 }
 
 } // namespace toolkit::qt

@@ -41,6 +41,16 @@ bool TControlPeer::acceptsInput() const {
     return widget_->isEnabled() && widget_->isVisibleTo(widget_->window());
 }
 
+void TControlPeer::setFocus() {
+    if (acceptsInput()) {
+        widget_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TControlPeer::focused() const {
+    return widget_->window()->focusWidget() == widget_;
+}
+
 void TControlPeer::fontChanged() {
     widget_->setFont(fontSpec_.qfont(font_.Size()));
 }

@@ -46,6 +46,9 @@ public:
 
     // Whether a key or click reaching this control now would act on it.
     bool acceptsInput() const;
+    // The focus within the control's window, kept while the window is inactive.
+    void setFocus();
+    bool focused() const;
 
 protected:
     // Shows the font after a change of its size; a control whose size follows its text

@@ -93,6 +93,15 @@ void RegistryDocument::removeValue(std::string_view keyPath, std::string_view na
     }
 }
 
+bool RegistryDocument::deleteValue(std::string_view keyPath, std::string_view name) {
+    if (findValue(keyPath, name) == nullptr) {
+        return false;
+    }
+    markChanged(keyPath);
+    removeValue(keyPath, name);
+    return true;
+}
+
 void RegistryDocument::setReadLayout(RegFileLayout layout) {
     layout_ = std::move(layout);
     changedKeys_.clear();

@@ -38,6 +38,8 @@ public:
     // Replaces a value of that name in its place, whatever its type, or appends it.
     void setValue(std::string_view keyPath, RegistryValue value);
     void removeValue(std::string_view keyPath, std::string_view name);
+    // Takes the value of that name out, as a change of its key; true when there was one.
+    bool deleteValue(std::string_view keyPath, std::string_view name);
 
     // The keys that createKey and setValue changed, in the order of their first change.
     const std::vector<std::string>& changedKeys() const { return changedKeys_; }

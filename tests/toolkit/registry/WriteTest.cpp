@@ -86,6 +86,28 @@ TEST_F(WriteTest, RewriteKeepsEverythingElseInPlace) {
                                    "\"uomorosso\"=dword:00000001\n"));
 }
 
+// Deleting takes out the one value and keeps the rest in place; a name that is not there, in
+// any case spelling, changes nothing.
+TEST_F(WriteTest, DeleteValueRemovesOnlyThatValue) {
+    const auto fileWith = [](std::string_view programValues) {
+        return std::string(kHeaderLines) + std::string(kProgramKeyLine) +
+               std::string(programValues) + "\n";
+    };
+    writeFile(fileWith("\"ricorsione\"=dword:00000004\n"
+                       "\"dueGiocatori\"=dword:00000001\n"
+                       "\"evidenzia\"=dword:00000000\n"));
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    EXPECT_TRUE(registry.DeleteValue("DUEgiocatori"));
+    EXPECT_FALSE(registry.ValueExists("dueGiocatori"));
+    EXPECT_FALSE(registry.DeleteValue("dueGiocatori"));
+    EXPECT_FALSE(registry.DeleteValue("other"));
+
+    EXPECT_EQ(readFile(), fileWith("\"ricorsione\"=dword:00000004\n"
+                                   "\"evidenzia\"=dword:00000000\n"));
+}
+
 TEST_F(WriteTest, CreatedFoldersAndFileArePrivateWhateverTheUmask) {
     setVariable("XDG_CONFIG_HOME", (root() / "made" / "here").string());
     const mode_t previousMask = ::umask(0);

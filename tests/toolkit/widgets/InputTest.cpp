@@ -108,3 +108,50 @@ TEST_F(WidgetsTest, TheProgramItselfCanCloseAFormBehindAModalOne) {
     EXPECT_FALSE(TestSupport::IsShowing(*main));
     EXPECT_FALSE(TestSupport::IsShowing(*dialog));
 }
+
+// The form sees a key after the menu shortcuts and before the mnemonics, Enter and the focused
+// control, as its program's code and modifiers, and can use it up.
+TEST_F(WidgetsTest, TheFormPreviewsKeysBetweenShortcutsAndMnemonics) {
+    struct Case {
+        const char* key;
+        bool used;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"F2", false, {"New1Click"}},
+        {"Shift+4", false, {"FormKeyDown 52 1"}},
+        {"Num+3", false, {"FormKeyDown 99 0"}},
+        {"Left", false, {"FormKeyDown 37 0"}},
+        {"Alt+1", false, {"FormKeyDown 49 2", "BitBtn1Click"}},
+        {"Alt+1", true, {"FormKeyDown 49 2"}},
+        {"Return", false, {"FormKeyDown 13 0", "BitBtn2Click"}},
+        {"Return", true, {"FormKeyDown 13 0"}},
+    };
+    main->watchKeys = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        calls.clear();
+        main->useKeys = c.used;
+        main->BitBtn2->SetFocus();
+        TestSupport::PostKey(c.key);
+        Application->ProcessMessages();
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST_F(WidgetsTest, OnlyAnEnabledShownControlTakesTheFocus) {
+    main->BitBtn2->SetFocus();
+    EXPECT_TRUE(main->BitBtn2->Focused());
+    EXPECT_FALSE(main->BitBtn1->Focused());
+    main->BitBtn1->SetEnabled(false);
+    EXPECT_FALSE(main->BitBtn1->CanFocus());
+    main->BitBtn1->SetFocus();
+    EXPECT_TRUE(main->BitBtn2->Focused());
+    main->BitBtn1->SetEnabled(true);
+    main->Panel1->Hide();
+    EXPECT_FALSE(main->BitBtn1->CanFocus());
+    main->Panel1->Show();
+    EXPECT_TRUE(main->BitBtn1->CanFocus());
+    main->BitBtn1->SetFocus();
+    EXPECT_TRUE(main->BitBtn1->Focused());
+}

@@ -22,6 +22,7 @@ MainForm::MainForm(TApplication* owner)
     Connect("Open1Click", &MainForm::Open1Click);
     Connect("Hidden1Click", &MainForm::Hidden1Click);
     Connect("FormClose", &MainForm::FormClose);
+    Connect("FormKeyDown", &MainForm::FormKeyDown);
 }
 
 DialogForm::DialogForm(TApplication* owner)

@@ -60,6 +60,19 @@ public:
     void Open1Click(TObject*) { handlerLog().run("Open1Click"); }
     void Hidden1Click(TObject*) { handlerLog().run("Hidden1Click"); }
     void FormClose(TObject*, TCloseAction&) { handlerLog().run("FormClose"); }
+    // Once told to watch the keys, logs each one's code and modifiers, and uses it up when told
+    // to; the other tests do not see it.
+    void FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+        if (!watchKeys) {
+            return;
+        }
+        handlerLog().run("FormKeyDown " + std::to_string(Key) + " " + std::to_string(Shift));
+        if (useKeys) {
+            Key = 0;
+        }
+    }
+    bool watchKeys = false;
+    bool useKeys = false;
 };
 
 class DialogForm : public TForm {
