@@ -6,5 +6,6 @@ namespace Unit1 {
 ::ScoreVector ScoreVector{};
 TGameOptions GameOptions;
 TGameState GameState;
+MoveHistory History;
 
 } // namespace Unit1

@@ -2,6 +2,7 @@
 
 #include "engine/Gioco.h"
 #include "toolkit/TColor.h"
+#include "window/MoveHistory.h"
 
 #include <cstdint>
 
@@ -24,6 +25,9 @@ struct TGameOptions {
     bool bigBoard = false;
     TColor manColor = clRed;
     TColor computerColor = clYellow;
+    // Two people play at the one board, the man's colour and the other in turn; the computer
+    // does not move.
+    bool twoPlayers = false;
 
     bool operator==(const TGameOptions&) const = default;
 };
@@ -38,6 +42,8 @@ struct TGameState {
     // Repaints of a new game still running (they can nest through their pumps). While one
     // runs, no turn of the man's may start.
     std::int32_t newGameRepaints = 0;
+    // The side of the game's first disc in a two-player game.
+    Cell firstSide = manCell;
 
     bool operator==(const TGameState&) const = default;
 };
@@ -46,5 +52,7 @@ extern ::Board Board;
 extern ::ScoreVector ScoreVector;
 extern TGameOptions GameOptions;
 extern TGameState GameState;
+// The discs of the current game, for taking back and putting back.
+extern MoveHistory History;
 
 } // namespace Unit1

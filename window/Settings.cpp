@@ -7,6 +7,7 @@
 #include "window/GameState.h"
 #include "window/ManColour.h"
 #include "window/TForm1.h"
+#include "window/TwoPlayers.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,8 @@ const std::string kMarkLastMoveValue = "evidenzia";
 const std::string kVictoryLineValue = "lineaVittoria";
 const std::string kManIsRedValue = "uomorosso";
 const std::string kBigBoardValue = "ingrandito";
+// Stored only while on, so that the file of a player who never turns it on stays as it was.
+const std::string kTwoPlayersValue = "dueGiocatori";
 
 constexpr std::string_view kFileNamePlaceholder = "%1";
 
@@ -87,6 +90,21 @@ std::string troubleNotice(const TRegistryFileTrouble& trouble) {
     return notice;
 }
 
+void loadTwoPlayers(const TRegistry& registry) {
+    bool twoPlayers = false;
+    if (readStored(registry, kTwoPlayersValue, &TRegistry::ReadBool, twoPlayers) && twoPlayers) {
+        applyTwoPlayers(true);
+    }
+}
+
+void saveTwoPlayers(TRegistry& registry) {
+    if (GameOptions.twoPlayers) {
+        registry.WriteBool(kTwoPlayersValue, true);
+    } else {
+        registry.DeleteValue(kTwoPlayersValue);
+    }
+}
+
 } // namespace
 
 void loadSettings() {
@@ -104,6 +122,7 @@ void loadSettings() {
 
     loadManColour(registry);
     loadBoardSize(registry);
+    loadTwoPlayers(registry);
 }
 
 void tellSettingsTrouble() {
@@ -123,6 +142,7 @@ void saveSettings() {
     registry.WriteBool(kManIsRedValue, GameOptions.manColor == clRed);
     registry.WriteBool(kBigBoardValue, GameOptions.bigBoard);
     registry.WriteBool(kVictoryLineValue, GameOptions.showVictoryLine);
+    saveTwoPlayers(registry);
 }
 
 // A failed write is reported and the window still closes: the values written before the

@@ -57,7 +57,10 @@ TForm1::TForm1(TApplication* Owner)
       StatusBar1(FindComponent<TStatusBar>("StatusBar1")), Label1(FindComponent<TLabel>("Label1")),
       debug1(FindComponent<TMenuItem>("debug1")), Bigboard1(FindComponent<TMenuItem>("Bigboard1")),
       Lineavittoria1(FindComponent<TMenuItem>("Lineavittoria1")),
-      Gioca1(FindComponent<TMenuItem>("Gioca1")),
+      Gioca1(FindComponent<TMenuItem>("Gioca1")), Annulla1(FindComponent<TMenuItem>("Annulla1")),
+      Ripeti1(FindComponent<TMenuItem>("Ripeti1")),
+      Suggerimento1(FindComponent<TMenuItem>("Suggerimento1")), N6(FindComponent<TMenuItem>("N6")),
+      Duegiocatori1(FindComponent<TMenuItem>("Duegiocatori1")), N7(FindComponent<TMenuItem>("N7")),
       Statistiche1(FindComponent<TMenuItem>("Statistiche1")),
       Comesigioca1(FindComponent<TMenuItem>("Comesigioca1")) {
     connectHandlers();
@@ -90,6 +93,11 @@ void TForm1::connectHandlers() {
     Connect("debug1Click", &TForm1::debug1Click);
     Connect("Bigboard1Click", &TForm1::Bigboard1Click);
     Connect("Lineavittoria1Click", &TForm1::Lineavittoria1Click);
+    Connect("Annulla1Click", &TForm1::Annulla1Click);
+    Connect("Ripeti1Click", &TForm1::Ripeti1Click);
+    Connect("Suggerimento1Click", &TForm1::Suggerimento1Click);
+    Connect("Duegiocatori1Click", &TForm1::Duegiocatori1Click);
+    Connect("FormKeyDown", &TForm1::FormKeyDown);
     Connect("Statistiche1Click", &TForm1::Statistiche1Click);
     Connect("Comesigioca1Click", &TForm1::Comesigioca1Click);
 }

@@ -51,6 +51,12 @@ public:
     TMenuItem* Bigboard1;
     TMenuItem* Lineavittoria1;
     TMenuItem* Gioca1;
+    TMenuItem* Annulla1;
+    TMenuItem* Ripeti1;
+    TMenuItem* Suggerimento1;
+    TMenuItem* N6;
+    TMenuItem* Duegiocatori1;
+    TMenuItem* N7;
     TMenuItem* Statistiche1;
     TMenuItem* Comesigioca1;
 
@@ -76,6 +82,11 @@ public:
     void debug1Click(TObject* Sender);
     void Bigboard1Click(TObject* Sender);
     void Lineavittoria1Click(TObject* Sender);
+    void Annulla1Click(TObject* Sender);
+    void Ripeti1Click(TObject* Sender);
+    void Suggerimento1Click(TObject* Sender);
+    void Duegiocatori1Click(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Statistiche1Click(TObject* Sender);
     void Comesigioca1Click(TObject* Sender);
 

@@ -6,7 +6,9 @@
 #include "window/GameState.h"
 #include "window/ManColour.h"
 #include "window/Painter.h"
+#include "window/PlayCommands.h"
 #include "window/TForm1.h"
+#include "window/TwoPlayers.h"
 
 namespace Unit1 {
 namespace {
@@ -39,30 +41,47 @@ void setGuardedItemsEnabled(bool enabled) {
     Form1->Nuovapartita1->SetEnabled(enabled);
     Form1->Uomorosso1->SetEnabled(enabled);
     Form1->Uomogiallo1->SetEnabled(enabled);
+    Form1->Duegiocatori1->SetEnabled(enabled);
 }
 
-bool isWinningDisc(std::int32_t row, std::int32_t column, Cell player) {
-    WinDirection direction = 0;
-    if (!isWinningMove(Board, row, column, player, &direction)) {
-        return false;
-    }
-    if (GameOptions.showVictoryLine) {
-        drawVictoryLine(row, column, direction);
-    }
-    return true;
+// Stores the disc in the board and in the game's history; the painter takes its colour from
+// the board, so this comes before any drawing of it.
+Move dropDisc(std::int32_t row, std::int32_t column, Cell side) {
+    const Move disc{row, column, side};
+    Board[cellIndex(row, column)] = side;
+    History.record(disc);
+    return disc;
 }
 
 // Ends the game when the disc just drawn wins it or fills the board; true when it did.
-bool endsGame(std::int32_t row, std::int32_t column, Cell player, const std::string& winMessage) {
-    if (isWinningDisc(row, column, player)) {
-        endGame(winMessage);
-        return true;
+bool endsGame(const Move& disc) {
+    const std::optional<GameEnd> end = endAfter(disc);
+    if (!end) {
+        return false;
     }
-    if (boardFull(Board)) {
-        endGame(Translated("Parity."));
-        return true;
+    if (end->direction != 0 && GameOptions.showVictoryLine) {
+        drawVictoryLine(disc.row, disc.column, end->direction);
     }
-    return false;
+    concludeGame(*end);
+    return true;
+}
+
+// Takes the mark off the previous newest disc, draws this one, marked when the option is on,
+// and makes it the newest.
+void drawNewestDisc(std::int32_t row, std::int32_t column) {
+    if (GameState.lastMoveRow != noRow && GameState.lastMoveColumn != noColumn) {
+        drawDisc(GameState.lastMoveRow, GameState.lastMoveColumn, true, false);
+    }
+    drawDisc(row, column, true, GameOptions.markLastMove);
+    GameState.lastMoveRow = row;
+    GameState.lastMoveColumn = column;
+}
+
+// The man is to move again (in a two-player game, the other side).
+void handOverTo(std::int32_t focusColumn) {
+    setGuardedItemsEnabled(true);
+    enablePositionCommands(false);
+    setColumnButtonsEnabled(true, focusColumn);
 }
 
 // The man's part of a turn; true when the computer is to answer.
@@ -71,17 +90,18 @@ bool playManColumn(std::int32_t column, const GameWatch& watch) {
     if (row == noRow) {
         return false;
     }
+    disablePositionCommands();
     setColumnButtonsEnabled(false);
     if (watch.overtaken()) {
         return false;
     }
-    Board[cellIndex(row, column)] = manCell;
+    const Move disc = dropDisc(row, column, manCell);
     blinkDisc(row, column, kManBlinks);
     if (watch.overtaken()) {
         return false;
     }
     drawDisc(row, column, true, false);
-    return !endsGame(row, column, manCell, Translated("You won !"));
+    return !endsGame(disc);
 }
 
 // The computer's search, with the controls showing the wait; noColumn when it was overtaken.
@@ -102,7 +122,8 @@ std::int32_t searchComputerColumn(const GameWatch& watch) {
     return column;
 }
 
-void playComputerColumn(const GameWatch& watch) {
+// The computer's answer; the focus then comes back to the man's column.
+void playComputerColumn(const GameWatch& watch, std::int32_t focusColumn) {
     const std::int32_t column = searchComputerColumn(watch);
     if (column == noColumn) {
         return;
@@ -111,22 +132,39 @@ void playComputerColumn(const GameWatch& watch) {
     if (row == noRow) {
         return;
     }
-    Board[cellIndex(row, column)] = computerCell;
+    const Move disc = dropDisc(row, column, computerCell);
     blinkDisc(row, column, kComputerBlinks);
     if (watch.overtaken()) {
         return;
     }
-    if (GameState.lastMoveRow != noRow && GameState.lastMoveColumn != noColumn) {
-        drawDisc(GameState.lastMoveRow, GameState.lastMoveColumn, true, false);
+    drawNewestDisc(row, column);
+    if (!endsGame(disc)) {
+        handOverTo(focusColumn);
     }
-    drawDisc(row, column, true, GameOptions.markLastMove);
-    GameState.lastMoveRow = row;
-    GameState.lastMoveColumn = column;
-    if (endsGame(row, column, computerCell, Translated("I won !"))) {
+}
+
+// One disc of a two-player game: it blinks as the man's does and becomes the newest disc.
+void playSideColumn(std::int32_t column, const GameWatch& watch) {
+    const std::int32_t row = landingRow(Board, column);
+    if (row == noRow) {
         return;
     }
-    setGuardedItemsEnabled(true);
-    setColumnButtonsEnabled(true);
+    const Cell side = sideToMove();
+    disablePositionCommands();
+    setColumnButtonsEnabled(false);
+    if (watch.overtaken()) {
+        return;
+    }
+    const Move disc = dropDisc(row, column, side);
+    blinkDisc(row, column, kManBlinks);
+    if (watch.overtaken()) {
+        return;
+    }
+    drawNewestDisc(row, column);
+    if (!endsGame(disc)) {
+        Form1->StatusBar1->SetSimpleText(toMoveText(sideToMove()));
+        handOverTo(column);
+    }
 }
 
 void changeColours(TColor man) {
@@ -145,14 +183,21 @@ void playColumn(std::int32_t column) {
         return;
     }
     const GameWatch watch;
+    if (GameOptions.twoPlayers) {
+        if (manMoves) {
+            playSideColumn(column, watch);
+        }
+        return;
+    }
     if (manMoves && !playManColumn(column, watch)) {
         return;
     }
-    playComputerColumn(watch);
+    playComputerColumn(watch, manMoves ? column : 0);
 }
 
 void endGame(const std::string& message) {
     setGuardedItemsEnabled(true);
+    enablePositionCommands(true);
     Form1->Panel1->Hide();
     Form1->Label1->SetCaption(message);
     Form1->Label1->Show();
@@ -161,10 +206,18 @@ void endGame(const std::string& message) {
     }
 }
 
-void setColumnButtonsEnabled(bool enabled) {
-    for (TBitBtn* button : Form1->columnButtons()) {
+void setColumnButtonsState(bool enabled, std::int32_t focusColumn) {
+    const auto buttons = Form1->columnButtons();
+    for (TBitBtn* button : buttons) {
         button->SetEnabled(enabled);
     }
+    if (enabled) {
+        buttons[focusColumn]->SetFocus();
+    }
+}
+
+void setColumnButtonsEnabled(bool enabled, std::int32_t focusColumn) {
+    setColumnButtonsState(enabled, focusColumn);
     Application->ProcessMessages();
 }
 
@@ -177,11 +230,57 @@ std::string debugReadout(const ::ScoreVector& scores) {
     return text;
 }
 
+Cell sideToMove() {
+    if (!GameOptions.twoPlayers) {
+        return manCell;
+    }
+    const auto& moves = History.moves();
+    if (moves.empty()) {
+        return GameState.firstSide;
+    }
+    return moves.back().side == manCell ? computerCell : manCell;
+}
+
+std::optional<GameEnd> endAfter(const Move& disc) {
+    const bool players = GameOptions.twoPlayers;
+    WinDirection direction = 0;
+    if (isWinningMove(Board, disc.row, disc.column, disc.side, &direction)) {
+        if (players) {
+            return GameEnd{wonText(disc.side),
+                           playsRed(disc.side) ? GameResult::redWon : GameResult::yellowWon,
+                           direction};
+        }
+        return disc.side == manCell
+                   ? GameEnd{Translated("You won !"), GameResult::manWon, direction}
+                   : GameEnd{Translated("I won !"), GameResult::manLost, direction};
+    }
+    if (boardFull(Board)) {
+        return GameEnd{Translated("Parity."),
+                       players ? GameResult::playersDrew : GameResult::manDrew, 0};
+    }
+    return std::nullopt;
+}
+
+void concludeGame(const GameEnd& end) {
+    endGame(end.caption);
+    History.setCountedEnd(countGame(end.result, GameOptions.searchDepth));
+}
+
+void markNewestDisc() {
+    if (GameOptions.markLastMove && GameState.lastMoveRow != noRow &&
+        GameState.lastMoveColumn != noColumn) {
+        drawDisc(GameState.lastMoveRow, GameState.lastMoveColumn, true, true);
+    }
+}
+
 void TForm1::nuovoGioco(TObject*) {
     ++GameState.gameNumber;
     const GameWatch watch;
+    History.clear();
+    GameState.firstSide = GameOptions.computerBegins ? computerCell : manCell;
+    disablePositionCommands();
     Label1->Hide();
-    StatusBar1->SetSimpleText("");
+    StatusBar1->SetSimpleText(GameOptions.twoPlayers ? toMoveText(sideToMove()) : "");
     clearBoard(Board);
     {
         const RepaintScope repaint;
@@ -193,7 +292,7 @@ void TForm1::nuovoGioco(TObject*) {
     GameState.lastMoveColumn = noColumn;
     GameState.lastMoveRow = noRow;
     Panel1->Show();
-    if (GameOptions.computerBegins) {
+    if (GameOptions.computerBegins && !GameOptions.twoPlayers) {
         setColumnButtonsEnabled(false);
         if (watch.overtaken()) {
             return;
@@ -203,6 +302,7 @@ void TForm1::nuovoGioco(TObject*) {
             return;
         }
     }
+    enablePositionCommands(false);
     setColumnButtonsEnabled(true);
 }
 

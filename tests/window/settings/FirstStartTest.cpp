@@ -59,4 +59,21 @@ TEST_F(SettingsTest, StoredOptionsSurviveARestart) {
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
 }
 
+// Two players is written while on and taken out of the file once off: a player who turns it
+// on and off again gets back the file of one who never did.
+TEST_F(SettingsTest, TwoPlayersIsStoredOnlyWhileOn) {
+    startProgram();
+    TestSupport::PostMenuClick(*Form1->Duegiocatori1);
+    closeMainWindow(CloseWay::quitCommand);
+    EXPECT_EQ(readRegistryFile(), programKeyFile(valueLines({.twoPlayers = 1})));
+
+    restartProgram();
+    expectWindowShows({.twoPlayers = true});
+    EXPECT_EQ(Form1->StatusBar1->SimpleText(), "Red to move");
+    TestSupport::PostMenuClick(*Form1->Duegiocatori1);
+    closeMainWindow(CloseWay::closeBox);
+    EXPECT_EQ(readRegistryFile(), programKeyFile(valueLines({})));
+    EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
+}
+
 } // namespace

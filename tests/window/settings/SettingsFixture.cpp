@@ -37,6 +37,7 @@ Unit1::TGameOptions optionsShowing(const ShownOptions& shown) {
     options.showVictoryLine = shown.victoryLine;
     options.manIsRed = shown.manRed;
     options.bigBoard = shown.bigBoard;
+    options.twoPlayers = shown.twoPlayers;
     options.manColor = shown.manRed ? clRed : clYellow;
     options.computerColor = shown.manRed ? clYellow : clRed;
     return options;
@@ -66,6 +67,7 @@ void SettingsTest::restartProgram() {
     Unit1::ScoreVector = {};
     Unit1::GameOptions = {};
     Unit1::GameState = {};
+    Unit1::History = {};
     startProgram();
 }
 
@@ -88,6 +90,7 @@ void SettingsTest::expectWindowShows(const ShownOptions& expected) {
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Uomorosso1), markOf(expected.manRed));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Uomogiallo1), markOf(!expected.manRed));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Bigboard1), markOf(expected.bigBoard));
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Duegiocatori1), markOf(expected.twoPlayers));
     EXPECT_EQ(TestSupport::ClientSize(*Form1), expected.bigBoard ? kBigClient : kNormalClient);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziauomo1), Mark::checkMark);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziacomputer1), Mark::none);
@@ -99,6 +102,9 @@ std::string valueLines(const StoredValues& values) {
         dwordLine("uomorosso", values.manRed) + dwordLine("ingrandito", values.bigBoard);
     if (values.victoryLine) {
         lines += dwordLine("lineaVittoria", *values.victoryLine);
+    }
+    if (values.twoPlayers) {
+        lines += dwordLine("dueGiocatori", *values.twoPlayers);
     }
     return lines;
 }

@@ -15,6 +15,7 @@ struct ShownOptions {
     bool victoryLine = true;
     bool manRed = true;
     bool bigBoard = false;
+    bool twoPlayers = false;
 };
 
 // The five values as the program stores them, in the order it writes them; a victory line of
@@ -25,6 +26,8 @@ struct StoredValues {
     std::int32_t manRed = 1;
     std::int32_t bigBoard = 0;
     std::optional<std::int32_t> victoryLine = 1;
+    // Written after the five, and only while on.
+    std::optional<std::int32_t> twoPlayers = std::nullopt;
 };
 
 enum class CloseWay { quitCommand, closeBox };

@@ -42,6 +42,11 @@ const StoredCase kStoredCases[] = {
     {"ManYellow", valueLines({.manRed = 0}), {.manRed = false}, valueLines({.manRed = 0})},
     {"ManRedForAnyOtherInteger", valueLines({.manRed = 7}), {}, valueLines({})},
     {"BigBoard", valueLines({.bigBoard = 1}), {.bigBoard = true}, valueLines({.bigBoard = 1})},
+    {"TwoPlayers",
+     valueLines({.twoPlayers = 1}),
+     {.twoPlayers = true},
+     valueLines({.twoPlayers = 1})},
+    {"TwoPlayersOffIsLeftOut", valueLines({.twoPlayers = 0}), {}, valueLines({})},
     {"NamesInOtherLetterCase",
      "\"RICORSIONE\"=dword:00000006\n"
      "\"Evidenzia\"=dword:00000000\n"

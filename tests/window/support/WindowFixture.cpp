@@ -35,6 +35,7 @@ WindowTest::WindowTest()
     Unit1::ScoreVector = {};
     Unit1::GameOptions = {};
     Unit1::GameState = {};
+    Unit1::History = {};
 }
 
 WindowTest::~WindowTest() {

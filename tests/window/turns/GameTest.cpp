@@ -1,49 +1,14 @@
+#include "Players.h"
 #include "TurnFixture.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 
-#include <optional>
-
 using Unit1::Form1;
 using Unit1::GameOptions;
 
 namespace {
-
-// The column where the man's disc would complete four, if any.
-std::optional<std::int32_t> winningColumnFor(Cell player) {
-    ::Board board = Unit1::Board;
-    for (std::int32_t column = 0; column < boardColumns; ++column) {
-        const std::int32_t row = landingRow(board, column);
-        if (row < 0) {
-            continue;
-        }
-        board[cellIndex(row, column)] = player;
-        const bool wins = isWinningMove(board, row, column, player, nullptr);
-        board[cellIndex(row, column)] = emptyCell;
-        if (wins) {
-            return column;
-        }
-    }
-    return std::nullopt;
-}
-
-// A man who takes a win when there is one and otherwise plays as the Easy level does. Moving
-// first, with the ties broken as the fixed clock makes them, he wins against the Easy level.
-std::int32_t easyManColumn() {
-    return winningColumnFor(manCell).value_or(chooseColumn(Unit1::Board, manCell, 2, nullptr));
-}
-
-// A weak man: always the leftmost column with room.
-std::int32_t leftmostFreeColumn() {
-    for (std::int32_t column = 0; column < boardColumns; ++column) {
-        if (landingRow(Unit1::Board, column) >= 0) {
-            return column;
-        }
-    }
-    return noColumn;
-}
 
 void expectGameOver() {
     EXPECT_FALSE(Form1->Panel1->Visible());

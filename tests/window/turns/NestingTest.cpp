@@ -34,6 +34,12 @@ enum class Command {
     quit,
     statistics,
     howToPlay,
+    undo,
+    redo,
+    hint,
+    twoPlayers,
+    digitKey,
+    downKey,
 };
 
 // Presses of OK in the dialog that the last command opened.
@@ -71,6 +77,12 @@ const CommandEntry& entryOf(Command command) {
                          [] { TestSupport::PostMenuClick(*Form1->Statistiche1); });
          }},
         {"HowToPlay", [] { postShowing(Unit4::HelpBox, [] { TestSupport::PostKey("F1"); }); }},
+        {"Undo", [] { TestSupport::PostKey("Ctrl+Z"); }},
+        {"Redo", [] { TestSupport::PostKey("Ctrl+Shift+Z"); }},
+        {"Hint", [] { TestSupport::PostKey("Ctrl+H"); }},
+        {"TwoPlayers", [] { TestSupport::PostMenuClick(*Form1->Duegiocatori1); }},
+        {"DigitKey", [] { TestSupport::PostKey("5"); }},
+        {"DownKey", [] { TestSupport::PostKey("Down"); }},
     };
     return entries[static_cast<int>(command)];
 }
@@ -94,26 +106,35 @@ const char* phaseName(TurnPhase phase) {
     return names[static_cast<int>(phase)];
 }
 
+// The column buttons, the guarded items (New game, the colours, Two players), the hint (with
+// Undo and Redo, it waits for a position at rest) and the cursor.
 struct Phase {
     bool buttonsEnabled;
     bool guardedEnabled;
+    bool hintEnabled;
     TCursor cursor;
     bool operator==(const Phase&) const = default;
 };
 
 void PrintTo(const Phase& phase, std::ostream* out) {
     *out << "buttons " << phase.buttonsEnabled << ", guarded items " << phase.guardedEnabled
-         << ", cursor " << phase.cursor;
+         << ", hint " << phase.hintEnabled << ", cursor " << phase.cursor;
 }
 
-constexpr Phase buttonsDisabledControls{false, true, crDefault};
-constexpr Phase searchingControls{false, false, crHourGlass};
-constexpr Phase computerPlacingControls{false, false, crDefault};
-constexpr Phase manToMoveControls{true, true, crDefault};
+constexpr Phase buttonsDisabledControls{false, true, false, crDefault};
+constexpr Phase searchingControls{false, false, false, crHourGlass};
+constexpr Phase computerPlacingControls{false, false, false, crDefault};
+constexpr Phase manToMoveControls{true, true, true, crDefault};
 
 Phase shownControls() {
-    return {Form1->BitBtn1->Enabled(), Form1->Nuovapartita1->Enabled(),
-            TestSupport::OverrideCursor()};
+    const bool guarded = Form1->Nuovapartita1->Enabled();
+    EXPECT_EQ(Form1->Duegiocatori1->Enabled(), guarded);
+    const bool hint = Form1->Suggerimento1->Enabled();
+    if (!hint) {
+        EXPECT_FALSE(Form1->Annulla1->Enabled());
+        EXPECT_FALSE(Form1->Ripeti1->Enabled());
+    }
+    return {Form1->BitBtn1->Enabled(), guarded, hint, TestSupport::OverrideCursor()};
 }
 
 // The phase the window is in now; a mix of controls that belongs to no phase fails the test.
@@ -174,15 +195,6 @@ void expectDiscsRestOnOneAnother() {
     }
 }
 
-// What the picture shows in a cell, away from its centre so that neither the mark nor a
-// victory line is in the way.
-TColor shownDisc(std::int32_t row, std::int32_t column) {
-    const int cellSize = Form1->Image1->Width() / boardColumns;
-    const int x = column * cellSize + cellSize / 2 + cellSize / 4;
-    const int y = row * cellSize + cellSize / 2 - cellSize / 8;
-    return Form1->Image1->Canvas()->Pixel(x, y);
-}
-
 void expectPictureShowsTheBoard() {
     for (std::int32_t row = 0; row < boardRows; ++row) {
         for (std::int32_t column = 0; column < boardColumns; ++column) {
@@ -190,7 +202,8 @@ void expectPictureShowsTheBoard() {
             const TColor expected = cell == emptyCell ? clWhite
                                     : cell == manCell ? GameOptions.manColor
                                                       : GameOptions.computerColor;
-            EXPECT_EQ(shownDisc(row, column), expected) << "cell " << row << "," << column;
+            EXPECT_EQ(TurnTest::discColour(row, column), expected)
+                << "cell " << row << "," << column;
         }
     }
 }
@@ -206,8 +219,18 @@ void expectOneGameInOnePhase() {
     EXPECT_TRUE(Form1->Nuovapartita1->Enabled());
     EXPECT_TRUE(Form1->Uomorosso1->Enabled());
     EXPECT_TRUE(Form1->Uomogiallo1->Enabled());
+    EXPECT_TRUE(Form1->Duegiocatori1->Enabled());
+    EXPECT_EQ(Form1->Suggerimento1->Enabled(), !over);
     EXPECT_EQ(TestSupport::OverrideCursor(), crDefault);
     const Discs discs = discsOnBoard();
+    EXPECT_EQ(Unit1::History.moves().size(), static_cast<std::size_t>(discs.man + discs.computer))
+        << "the history holds every disc";
+    if (GameOptions.twoPlayers) {
+        EXPECT_LE(std::abs(discs.man - discs.computer), 1) << "the two sides take turns";
+        EXPECT_EQ(Form1->Annulla1->Enabled(), discs.man + discs.computer > 0);
+        return;
+    }
+    EXPECT_EQ(Form1->Annulla1->Enabled(), discs.man > 0);
     if (discs.computer == 0) {
         EXPECT_EQ(GameState.lastMoveRow, -1);
         EXPECT_EQ(GameState.lastMoveColumn, -1);
@@ -262,7 +285,27 @@ std::string caseName(const testing::TestParamInfo<NestedCase>& info) {
 }
 
 void expectNewGame() {
-    EXPECT_EQ(discsOnBoard(), (GameOptions.computerBegins ? Discs{0, 1} : Discs{}));
+    const bool computerMoves = GameOptions.computerBegins && !GameOptions.twoPlayers;
+    EXPECT_EQ(discsOnBoard(), (computerMoves ? Discs{0, 1} : Discs{}));
+}
+
+// A command that starts a two-player game where the guarded items are enabled.
+void expectTwoPlayersWhereGuarded(TurnPhase phase, Discs otherwise) {
+    const bool started = guardedItemsEnabledIn(phase);
+    EXPECT_EQ(GameOptions.twoPlayers, started);
+    if (started) {
+        expectNewGame();
+        // The man plays red; the other colour begins where the computer would have.
+        EXPECT_EQ(TurnTest::statusText(),
+                  GameOptions.computerBegins ? "Yellow to move" : "Red to move");
+    } else {
+        EXPECT_EQ(discsOnBoard(), otherwise);
+    }
+}
+
+void expectHintWhereTheManIsToMove(TurnPhase phase) {
+    const bool hinted = TurnTest::statusText().starts_with("Hint: column ");
+    EXPECT_EQ(hinted, phase == TurnPhase::manToMove) << TurnTest::statusText();
 }
 
 // The man's disc in column 3 and the computer's answer.
@@ -326,6 +369,29 @@ std::vector<CommandRow> turnRows() {
              expectTurnGoesOn();
              expectDialogShownAndClosed(*Unit4::HelpBox);
          }},
+        {Command::undo,
+         [](TurnPhase phase) {
+             EXPECT_EQ(discsOnBoard(), (phase == TurnPhase::manToMove ? Discs{} : turnDiscs));
+         }},
+        {Command::redo, [](TurnPhase) { expectTurnGoesOn(); }},
+        {Command::hint,
+         [](TurnPhase phase) {
+             expectTurnGoesOn();
+             expectHintWhereTheManIsToMove(phase);
+         }},
+        {Command::twoPlayers,
+         [](TurnPhase phase) { expectTwoPlayersWhereGuarded(phase, turnDiscs); }},
+        {Command::digitKey,
+         [](TurnPhase phase) {
+             EXPECT_EQ(discsOnBoard(), (phase == TurnPhase::manToMove ? Discs{2, 2} : turnDiscs));
+         }},
+        {Command::downKey,
+         [](TurnPhase phase) {
+             const bool played = phase == TurnPhase::manToMove;
+             EXPECT_EQ(discsOnBoard(), (played ? Discs{2, 2} : turnDiscs));
+             EXPECT_EQ(Unit1::Board[cellIndex(4, 3)], played ? manCell : emptyCell)
+                 << "the focus is back on the column just played";
+         }},
     };
 }
 
@@ -352,6 +418,21 @@ std::vector<CommandRow> newGameRows() {
          [](TurnPhase) {
              expectNewGame();
              expectDialogShownAndClosed(*Unit4::HelpBox);
+         }},
+        {Command::undo, [](TurnPhase) { expectNewGame(); }},
+        {Command::redo, [](TurnPhase) { expectNewGame(); }},
+        {Command::hint,
+         [](TurnPhase phase) {
+             expectNewGame();
+             expectHintWhereTheManIsToMove(phase);
+         }},
+        {Command::twoPlayers,
+         [](TurnPhase phase) {
+             expectTwoPlayersWhereGuarded(phase, Discs{0, 1});
+         }},
+        {Command::digitKey,
+         [](TurnPhase phase) {
+             EXPECT_EQ(discsOnBoard(), (phase == TurnPhase::manToMove ? Discs{1, 2} : Discs{0, 1}));
          }},
     };
 }

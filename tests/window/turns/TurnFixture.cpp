@@ -41,6 +41,11 @@ void TurnTest::press(std::int32_t column) {
     Application->ProcessMessages();
 }
 
+void TurnTest::type(const std::string& key) {
+    TestSupport::PostKey(key);
+    Application->ProcessMessages();
+}
+
 void TurnTest::setPosition(std::string_view picture) {
     Unit1::Board = boardFromPicture(picture);
     Unit1::drawBoard();
@@ -57,6 +62,13 @@ std::string TurnTest::statusText() {
 TColor TurnTest::centreColour(std::int32_t row, std::int32_t column) {
     const CellCentre centre = centreOf(row, column);
     return Form1->Image1->Canvas()->Pixel(centre.x, centre.y);
+}
+
+TColor TurnTest::discColour(std::int32_t row, std::int32_t column) {
+    const int cellSize = Form1->Image1->Width() / boardColumns;
+    const int x = column * cellSize + cellSize / 2 + cellSize / 4;
+    const int y = row * cellSize + cellSize / 2 - cellSize / 8;
+    return Form1->Image1->Canvas()->Pixel(x, y);
 }
 
 bool TurnTest::showsMark(std::int32_t row, std::int32_t column) {

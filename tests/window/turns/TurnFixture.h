@@ -16,6 +16,8 @@ public:
 
     // A click on the column's button, dispatched at once; the whole turn runs inside.
     static void press(std::int32_t column);
+    // A key sent to the active window ("Ctrl+Z", "4"), dispatched at once.
+    static void type(const std::string& key);
     // Puts the discs of the picture (see boardFromPicture) on the game board and repaints.
     static void setPosition(std::string_view picture);
     // The result caption when it is shown, else empty.
@@ -24,6 +26,9 @@ public:
     // Whether the disc of that cell shows the last-move mark.
     static bool showsMark(std::int32_t row, std::int32_t column);
     static TColor centreColour(std::int32_t row, std::int32_t column);
+    // What the picture shows in a cell, away from its centre so that neither the mark nor a
+    // victory line is in the way.
+    static TColor discColour(std::int32_t row, std::int32_t column);
 
     // The pauses of one blink cycle: shown and empty, 20 ms each.
     static constexpr std::size_t pausesPerBlink = 2;

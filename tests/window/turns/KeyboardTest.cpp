@@ -1,0 +1,92 @@
+#include "Players.h"
+#include "TurnFixture.h"
+#include "about/Unit2.h"
+#include "toolkit/TApplication.h"
+#include "window/GameState.h"
+#include "window/TForm1.h"
+
+#include <algorithm>
+
+using Unit1::Form1;
+
+namespace {
+
+std::int32_t focusedColumn() {
+    const auto buttons = Form1->columnButtons();
+    const auto focused = std::find_if(buttons.begin(), buttons.end(),
+                                      [](TBitBtn* button) { return button->Focused(); });
+    return focused == buttons.end() ? noColumn
+                                    : static_cast<std::int32_t>(focused - buttons.begin());
+}
+
+int discs() {
+    return static_cast<int>(std::count_if(Unit1::Board.begin(), Unit1::Board.end(),
+                                          [](Cell cell) { return cell != emptyCell; }));
+}
+
+} // namespace
+
+// Against the Easy level the man wins with digits alone; F2 starts again from the keyboard.
+TEST_F(TurnTest, AWholeGameFromTheKeyboardAlone) {
+    EXPECT_EQ(focusedColumn(), 0) << "the first column button after the start";
+    Form1->Facile1Click(Form1);
+    while (shownResult().empty()) {
+        const std::int32_t column = easyManColumn();
+        type(std::to_string(column + 1));
+        if (shownResult().empty()) {
+            EXPECT_EQ(focusedColumn(), column) << "back on the column just played";
+        }
+    }
+    EXPECT_EQ(shownResult(), "You won !");
+    type("F2");
+    EXPECT_EQ(discs(), 0);
+    EXPECT_EQ(focusedColumn(), 0) << "the first column button after a new game";
+}
+
+// Each key and the column it drops into, starting with the focus on column 3 (button 4).
+struct KeyCase {
+    const char* name;
+    std::vector<const char*> keys;
+    std::int32_t column;
+};
+
+class KeyTest : public TurnTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTest, DropsIntoItsColumn) {
+    const KeyCase& c = GetParam();
+    Form1->columnButtons()[3]->SetFocus();
+    for (const char* key : c.keys) {
+        type(key);
+    }
+    EXPECT_EQ(Unit1::Board[cellIndex(boardRows - 1, c.column)], manCell);
+    EXPECT_EQ(discs(), 2);
+    EXPECT_EQ(focusedColumn(), c.column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTest,
+    testing::Values(KeyCase{"Digit", {"6"}, 5}, KeyCase{"ShiftedDigit", {"Shift+2"}, 1},
+                    KeyCase{"KeypadDigit", {"Num+7"}, 6}, KeyCase{"Down", {"Down"}, 3},
+                    KeyCase{"Return", {"Return"}, 3}, KeyCase{"Space", {"Space"}, 3},
+                    KeyCase{"LeftThenDown", {"Left", "Left", "Down"}, 1},
+                    KeyCase{"RightStopsAtTheLast", {"Right", "Right", "Right", "Right", "Down"}, 6},
+                    KeyCase{"LeftStopsAtTheFirst", {"Left", "Left", "Left", "Left", "Return"}, 0}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(TurnTest, KeysDoNothingWithoutAFocusedButtonOrWhileADialogHasThem) {
+    setPosition("...x.../...o...");
+    const ::Board position = Unit1::Board;
+    Form1->Image1->SetFocus();
+    for (const char* key : {"Down", "Return", "Space", "Left", "Right", "8", "0"}) {
+        type(key);
+    }
+    EXPECT_EQ(Unit1::Board, position);
+
+    TestSupport::PostMenuClick(*Form1->InformazionisuVantel1);
+    TestSupport::PostKey("4");
+    TestSupport::PostKeyTo(*Form1, "5");
+    TestSupport::PostKey("Return");
+    Application->ProcessMessages();
+    EXPECT_FALSE(TestSupport::IsShowing(*Unit2::AboutBox));
+    EXPECT_EQ(Unit1::Board, position);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Gioco.h"
+
+#include <string>
+
+// Two people at the one board: the man's side plays the man's colour, the other side the other.
+namespace Unit1 {
+
+// Sets the option and its check mark; the caller starts the new game.
+void applyTwoPlayers(bool on);
+// Whether the side's discs are red: the man's side plays the man's colour.
+bool playsRed(Cell side);
+// "Red to move" or "Yellow to move", for the side whose disc the next press drops.
+std::string toMoveText(Cell side);
+// "Red won !" or "Yellow won !".
+std::string wonText(Cell side);
+
+} // namespace Unit1
