@@ -21,8 +21,10 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QWindow>
 #include <cmath>
 #include <functional>
@@ -239,6 +241,29 @@ void PostMenuClick(TMenuItem& item) {
     post([&item] {
         if (QAction* action = item.Peer().action(); action && clickable(*action)) {
             action->trigger();
+        }
+    });
+}
+
+void PostKeyInMenu(TMenuItem& menu, const std::string& key) {
+    const QKeyCombination combination = parseKey(key);
+    post([&menu, combination] {
+        QAction* action = menu.Peer().action();
+        auto* bar = action ? qobject_cast<QMenuBar*>(action->parent()) : nullptr;
+        if (!bar) {
+            return;
+        }
+        // Alt with a mnemonic gives the menu bar the keyboard focus, then opens the menu;
+        // closing the menu gives the focus back.
+        const QPointer<QWidget> focused = bar->window()->focusWidget();
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(action);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            sendKey(*popup, combination);
+            popup->close();
+        }
+        if (focused) {
+            focused->setFocus(Qt::PopupFocusReason);
         }
     });
 }

@@ -84,6 +84,9 @@ void PostClick(TControl& control);
 // Choosing the item in its menu, as a mouse click would (only an enabled, visible item of a
 // form that takes input can be clicked).
 void PostMenuClick(TMenuItem& item);
+// A key pressed while the menu-bar entry's menu is open, as after Alt with its mnemonic; the
+// menu closes afterwards.
+void PostKeyInMenu(TMenuItem& menu, const std::string& key);
 // The close box of the form's title bar.
 void PostCloseBox(TForm& form);
 

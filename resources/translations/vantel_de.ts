@@ -113,6 +113,22 @@
         <source>How to &amp;play</source>
         <translation>&amp;Spielanleitung</translation>
     </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Zug &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>Zug &amp;wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>Zwei Spiele&amp;r</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -229,6 +245,26 @@ Das Menü ?: Spielanleitung (F1) öffnet dieses Fenster; Über Vantel zeigt Name
     <message>
         <source>Damaged settings kept as %1.</source>
         <translation>Defekte Datei als %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1</source>
+        <translation>Tipp: Spalte %1</translation>
+    </message>
+    <message>
+        <source>Red to move</source>
+        <translation>Rot ist am Zug</translation>
+    </message>
+    <message>
+        <source>Yellow to move</source>
+        <translation>Gelb ist am Zug</translation>
+    </message>
+    <message>
+        <source>Red won !</source>
+        <translation>Rot hat gewonnen!</translation>
+    </message>
+    <message>
+        <source>Yellow won !</source>
+        <translation>Gelb hat gewonnen!</translation>
     </message>
 </context>
 </TS>

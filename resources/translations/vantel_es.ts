@@ -113,6 +113,22 @@
         <source>How to &amp;play</source>
         <translation>&amp;Cómo se juega</translation>
     </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Deshacer jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Rehacer jugada</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>Dos &amp;jugadores</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -229,6 +245,26 @@ El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el n
     <message>
         <source>Damaged settings kept as %1.</source>
         <translation>Ajustes dañados guardados en %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1</source>
+        <translation>Pista: columna %1</translation>
+    </message>
+    <message>
+        <source>Red to move</source>
+        <translation>Turno del rojo</translation>
+    </message>
+    <message>
+        <source>Yellow to move</source>
+        <translation>Turno del amarillo</translation>
+    </message>
+    <message>
+        <source>Red won !</source>
+        <translation>¡Gana el rojo!</translation>
+    </message>
+    <message>
+        <source>Yellow won !</source>
+        <translation>¡Gana el amarillo!</translation>
     </message>
 </context>
 </TS>

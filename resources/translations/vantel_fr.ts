@@ -113,6 +113,22 @@
         <source>How to &amp;play</source>
         <translation>&amp;Comment jouer</translation>
     </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Annuler le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>&amp;Deux joueurs</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -229,6 +245,26 @@ Le menu ? : Comment jouer (F1) ouvre cette fenêtre ; À propos de Vantel montre
     <message>
         <source>Damaged settings kept as %1.</source>
         <translation>Réglages abîmés gardés sous %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1</source>
+        <translation>Indice : colonne %1</translation>
+    </message>
+    <message>
+        <source>Red to move</source>
+        <translation>Aux rouges de jouer</translation>
+    </message>
+    <message>
+        <source>Yellow to move</source>
+        <translation>Aux jaunes de jouer</translation>
+    </message>
+    <message>
+        <source>Red won !</source>
+        <translation>Rouge gagne !</translation>
+    </message>
+    <message>
+        <source>Yellow won !</source>
+        <translation>Jaune gagne !</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,22 @@
         <source>How to &amp;play</source>
         <translation>&amp;Come si gioca</translation>
     </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Annulla mossa</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Ripeti mossa</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>Su&amp;ggerimento</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>&amp;Due giocatori</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -229,6 +245,26 @@ Il menu ?: Come si gioca (F1) apre questa finestra; Informazioni su Vantel mostr
     <message>
         <source>Damaged settings kept as %1.</source>
         <translation>Impostazioni guaste salvate in %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1</source>
+        <translation>Suggerimento: colonna %1</translation>
+    </message>
+    <message>
+        <source>Red to move</source>
+        <translation>Muove il rosso</translation>
+    </message>
+    <message>
+        <source>Yellow to move</source>
+        <translation>Muove il giallo</translation>
+    </message>
+    <message>
+        <source>Red won !</source>
+        <translation>Vince il rosso !</translation>
+    </message>
+    <message>
+        <source>Yellow won !</source>
+        <translation>Vince il giallo !</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,22 @@
         <source>How to &amp;play</source>
         <translation>&amp;Spelregels</translation>
     </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>Zet &amp;ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>Zet &amp;herhalen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tip</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>T&amp;wee spelers</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -229,6 +245,26 @@ Het menu ?: Spelregels (F1) opent dit venster; Over Vantel toont de naam en vers
     <message>
         <source>Damaged settings kept as %1.</source>
         <translation>Kapotte instellingen bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1</source>
+        <translation>Tip: kolom %1</translation>
+    </message>
+    <message>
+        <source>Red to move</source>
+        <translation>Rood is aan zet</translation>
+    </message>
+    <message>
+        <source>Yellow to move</source>
+        <translation>Geel is aan zet</translation>
+    </message>
+    <message>
+        <source>Red won !</source>
+        <translation>Rood wint!</translation>
+    </message>
+    <message>
+        <source>Yellow won !</source>
+        <translation>Geel wint!</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,22 @@
         <source>How to &amp;play</source>
         <translation>&amp;Como jogar</translation>
     </message>
+    <message>
+        <source>&amp;Undo move</source>
+        <translation>&amp;Desfazer jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Redo move</source>
+        <translation>&amp;Refazer jogada</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>D&amp;ica</translation>
+    </message>
+    <message>
+        <source>&amp;Two players</source>
+        <translation>Dois &amp;jogadores</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -229,6 +245,26 @@ O menu ?: Como jogar (F1) abre esta janela; Sobre o Vantel mostra o nome e a ver
     <message>
         <source>Damaged settings kept as %1.</source>
         <translation>Definições danificadas em %1.</translation>
+    </message>
+    <message>
+        <source>Hint: column %1</source>
+        <translation>Dica: coluna %1</translation>
+    </message>
+    <message>
+        <source>Red to move</source>
+        <translation>Vez do vermelho</translation>
+    </message>
+    <message>
+        <source>Yellow to move</source>
+        <translation>Vez do amarelo</translation>
+    </message>
+    <message>
+        <source>Red won !</source>
+        <translation>O vermelho venceu!</translation>
+    </message>
+    <message>
+        <source>Yellow won !</source>
+        <translation>O amarelo venceu!</translation>
     </message>
 </context>
 </TS>

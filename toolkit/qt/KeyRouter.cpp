@@ -3,7 +3,9 @@
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/FormWindow.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 namespace toolkit::qt {
 namespace {
@@ -15,6 +17,12 @@ bool firstReceiver(QWidget& widget) {
     return &widget == (focused ? focused : widget.window());
 }
 
+// An open menu, or the menu bar once Alt has handed it the keys, keeps them: a menu passes the
+// keys it does not use to its menu bar, and they must not act on the form from there.
+bool menuHasTheKeys(const QWidget& widget) {
+    return QApplication::activePopupWidget() != nullptr || qobject_cast<const QMenuBar*>(&widget);
+}
+
 } // namespace
 
 bool KeyRouter::eventFilter(QObject* receiver, QEvent* event) {
@@ -23,7 +31,8 @@ bool KeyRouter::eventFilter(QObject* receiver, QEvent* event) {
     }
     auto& widget = static_cast<QWidget&>(*receiver);
     FormPeer* form = FormWindow::formOf(widget);
-    return form && firstReceiver(widget) && form->handleKey(static_cast<QKeyEvent&>(*event));
+    return form && firstReceiver(widget) && !menuHasTheKeys(widget) &&
+           form->handleKey(static_cast<QKeyEvent&>(*event));
 }
 
 } // namespace toolkit::qt

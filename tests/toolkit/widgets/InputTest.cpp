@@ -155,3 +155,18 @@ TEST_F(WidgetsTest, OnlyAnEnabledShownControlTakesTheFocus) {
     main->BitBtn1->SetFocus();
     EXPECT_TRUE(main->BitBtn1->Focused());
 }
+
+TEST_F(WidgetsTest, AnOpenMenuKeepsTheKeys) {
+    main->watchKeys = true;
+    TMenuItem& menu = *main->MainMenu1->Items().front();
+    for (const char* key : {"F2", "Alt+1", "4", "Return"}) {
+        SCOPED_TRACE(key);
+        calls.clear();
+        TestSupport::PostKeyInMenu(menu, key);
+        Application->ProcessMessages();
+        EXPECT_EQ(calls, std::vector<std::string>{});
+    }
+    TestSupport::PostKey("4");
+    Application->ProcessMessages();
+    EXPECT_EQ(calls, std::vector<std::string>{"FormKeyDown 52 0"}) << "once the menu is closed";
+}

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"LeftStopsAtTheFirst", {"Left", "Left", "Left", "Left", "Return"}, 0}),
     [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
-TEST_F(TurnTest, KeysDoNothingWithoutAFocusedButtonOrWhileADialogHasThem) {
+TEST_F(TurnTest, KeysDoNothingWithoutAFocusedButtonOrWhileAMenuOrADialogHasThem) {
     setPosition("...x.../...o...");
     const ::Board position = Unit1::Board;
     Form1->Image1->SetFocus();
@@ -81,6 +81,13 @@ TEST_F(TurnTest, KeysDoNothingWithoutAFocusedButtonOrWhileADialogHasThem) {
         type(key);
     }
     EXPECT_EQ(Unit1::Board, position);
+
+    Form1->BitBtn4->SetFocus();
+    for (const char* key : {"4", "Num+4", "Down", "Return"}) {
+        TestSupport::PostKeyInMenu(*Form1->Gioca1, key);
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(Unit1::Board, position) << "a menu is open";
 
     TestSupport::PostMenuClick(*Form1->InformazionisuVantel1);
     TestSupport::PostKey("4");

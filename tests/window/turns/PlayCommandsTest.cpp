@@ -4,6 +4,7 @@
 #include "tests/support/BoardPicture.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
+#include "window/Statistics.h"
 #include "window/TForm1.h"
 
 #include <functional>
@@ -87,7 +88,17 @@ struct EndCase {
     std::int32_t (*man)();
     const char* result;
     std::size_t discsTakenBack;
+    // Where the end counts in the statistics: the level (0 Easy) and won, lost or drawn.
+    int levelCounted;
+    int resultCounted;
 };
+
+// The statistics' games against the computer with one game counted there, or none.
+auto manGamesCounting(const EndCase& c, bool counted) {
+    Unit1::TStatistics statistics;
+    statistics.manGames[c.levelCounted][c.resultCounted] = counted ? 1 : 0;
+    return statistics.manGames;
+}
 
 class EndTakenBackTest : public TurnTest, public testing::WithParamInterface<EndCase> {};
 
@@ -103,8 +114,10 @@ TEST_P(EndTakenBackTest, UndoReopensTheGameAndRedoEndsItAgain) {
     ASSERT_EQ(shownResult(), c.result);
     const Snapshot theEnd = snapshot();
     EXPECT_EQ(enabledCommands(), (Commands{true, false, false}));
+    EXPECT_EQ(Unit1::readStatistics().manGames, manGamesCounting(c, true));
 
     type("Ctrl+Z");
+    EXPECT_EQ(Unit1::readStatistics().manGames, manGamesCounting(c, false)) << "withdrawn";
     expectShows(beforeTheEnd);
     EXPECT_EQ(enabledCommands(), (Commands{true, true, true}));
     std::size_t emptied = 0;
@@ -116,13 +129,14 @@ TEST_P(EndTakenBackTest, UndoReopensTheGameAndRedoEndsItAgain) {
     type("Ctrl+Shift+Z");
     expectShows(theEnd);
     EXPECT_EQ(enabledCommands(), (Commands{true, false, false}));
+    EXPECT_EQ(Unit1::readStatistics().manGames, manGamesCounting(c, true)) << "counted once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, EndTakenBackTest,
-    testing::Values(EndCase{"TheManWins", &TForm1::Facile1, easyManColumn, "You won !", 1},
+    testing::Values(EndCase{"TheManWins", &TForm1::Facile1, easyManColumn, "You won !", 1, 0, 0},
                     EndCase{"TheComputerWins", &TForm1::Mediomicatanto1, leftmostFreeColumn,
-                            "I won !", 2}),
+                            "I won !", 2, 1, 1}),
     [](const testing::TestParamInfo<EndCase>& info) { return info.param.name; });
 
 TEST_F(TurnTest, UndoWaitsForATurnOfTheMansAndRedoForATakeBack) {

@@ -3,6 +3,7 @@
 #include "tests/support/BoardPicture.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
+#include "window/Statistics.h"
 #include "window/TForm1.h"
 
 #include <algorithm>
@@ -73,6 +74,9 @@ TEST_P(TwoPlayerGameTest, DiscsOfBothColoursInTurnToTheWinnersCaption) {
                             [](Cell cell) { return cell != emptyCell; }),
               7)
         << "the computer never moves";
+    const std::array<std::uint32_t, Unit1::resultsPerSide> redWin{1, 0, 0};
+    const std::array<std::uint32_t, Unit1::resultsPerSide> yellowWin{0, 1, 0};
+    EXPECT_EQ(Unit1::readStatistics().playerGames, c.firstColour == clRed ? redWin : yellowWin);
 }
 
 INSTANTIATE_TEST_SUITE_P(
