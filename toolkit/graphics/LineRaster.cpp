@@ -6,7 +6,7 @@ namespace graphics {
 namespace {
 
 // Bresenham's walk from one pixel toward another, with the error term in 64 bits so that no
-// pair of int ends overflows it. The walk never reaches `to` itself.
+// pair of int ends overflows it. It is done on reaching `to`, which it does not visit.
 class LineWalk {
 public:
     LineWalk(Point from, Point to)
