@@ -12,7 +12,6 @@ using WORD = std::uint16_t;
 inline constexpr WORD VK_RETURN = 0x0D;
 inline constexpr WORD VK_SPACE = 0x20;
 inline constexpr WORD VK_LEFT = 0x25;
-inline constexpr WORD VK_UP = 0x26;
 inline constexpr WORD VK_RIGHT = 0x27;
 inline constexpr WORD VK_DOWN = 0x28;
 inline constexpr WORD VK_NUMPAD0 = 0x60; // to VK_NUMPAD0 + 9

@@ -93,8 +93,6 @@ WORD virtualKey(const QKeyEvent& event) {
         return VK_SPACE;
     case Qt::Key_Left:
         return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
     case Qt::Key_Right:
         return VK_RIGHT;
     case Qt::Key_Down:
