@@ -51,9 +51,9 @@ void repaintPosition(WinDirection direction) {
         return;
     }
     markNewestDisc();
-    const Move& newest = History.moves().back();
     if (direction != 0 && GameOptions.showVictoryLine) {
-        drawVictoryLine(newest.row, newest.column, direction);
+        const Move& winning = History.moves().back();
+        drawVictoryLine(winning.row, winning.column, direction);
     }
 }
 
@@ -117,8 +117,11 @@ void TForm1::Suggerimento1Click(TObject*) {
     if (column == noColumn) {
         return;
     }
+    constexpr std::string_view placeholder = "%1";
     std::string text = Translated("Hint: column %1");
-    text.replace(text.find("%1"), 2, std::to_string(column + 1));
+    if (const auto at = text.find(placeholder); at != std::string::npos) {
+        text.replace(at, placeholder.size(), std::to_string(column + 1));
+    }
     StatusBar1->SetSimpleText(text);
     columnButtons()[column]->SetFocus();
 }

@@ -7,6 +7,7 @@
 #include "window/Statistics.h"
 #include "window/TForm1.h"
 
+#include <algorithm>
 #include <functional>
 
 using Unit1::Form1;
@@ -201,4 +202,36 @@ TEST_F(TurnTest, NoHintOnceTheGameIsOver) {
     EXPECT_FALSE(Form1->Suggerimento1->Enabled());
     type("Ctrl+H");
     EXPECT_EQ(statusText(), "Press F2 for a new game.");
+}
+
+// A column pressed while Undo repaints the board (its one message pump) plays on the position
+// Undo restored, and Undo then leaves the picture to that turn.
+TEST_F(TurnTest, ATurnInsideTheRepaintOfUndoPlaysOnTheRestoredPosition) {
+    press(3);
+    const ::Board afterTheFirstTurn = Unit1::Board;
+    press(2);
+    TestSupport::SetPumpObserver([pumps = 0]() mutable {
+        if (++pumps == 2) {
+            TestSupport::PostClick(*Form1->BitBtn6);
+        }
+    });
+    type("Ctrl+Z");
+    TestSupport::SetPumpObserver({});
+    EXPECT_EQ(std::count(Unit1::Board.begin(), Unit1::Board.end(), manCell), 2);
+    EXPECT_EQ(std::count(Unit1::Board.begin(), Unit1::Board.end(), computerCell), 2);
+    const std::int32_t landing = landingRow(afterTheFirstTurn, 5);
+    EXPECT_EQ(Unit1::Board[cellIndex(landing, 5)], manCell) << "the press played on the first turn";
+    for (std::int32_t cell = 0; cell < boardCells; ++cell) {
+        const std::int32_t row = cell / boardColumns;
+        const std::int32_t column = cell % boardColumns;
+        const TColor expected = Unit1::Board[cell] == emptyCell ? clWhite
+                                : Unit1::Board[cell] == manCell ? GameOptions.manColor
+                                                                : GameOptions.computerColor;
+        EXPECT_EQ(discColour(row, column), expected) << "cell " << row << "," << column;
+        const bool newest = row == GameState.lastMoveRow && column == GameState.lastMoveColumn;
+        if (Unit1::Board[cell] != emptyCell) {
+            EXPECT_EQ(showsMark(row, column), newest) << "cell " << row << "," << column;
+        }
+    }
+    EXPECT_EQ(enabledCommands(), (Commands{true, false, true}));
 }
