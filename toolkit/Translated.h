@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -7,3 +8,6 @@
 // `text` is the English source and must be a string literal at the call: the build collects
 // every literal passed here for the translators, beside the captions of the layouts.
 std::string Translated(std::string_view text);
+// The same with %1, %2, ... filled in by `arguments`, in their order, wherever the translation
+// places them.
+std::string Translated(std::string_view text, std::initializer_list<std::string> arguments);

@@ -117,12 +117,7 @@ void TForm1::Suggerimento1Click(TObject*) {
     if (column == noColumn) {
         return;
     }
-    constexpr std::string_view placeholder = "%1";
-    std::string text = Translated("Hint: column %1");
-    if (const auto at = text.find(placeholder); at != std::string::npos) {
-        text.replace(at, placeholder.size(), std::to_string(column + 1));
-    }
-    StatusBar1->SetSimpleText(text);
+    StatusBar1->SetSimpleText(Translated("Hint: column %1", {std::to_string(column + 1)}));
     columnButtons()[column]->SetFocus();
 }
 

@@ -26,8 +26,6 @@ const std::string kBigBoardValue = "ingrandito";
 // Stored only while on, so that the file of a player who never turns it on stays as it was.
 const std::string kTwoPlayersValue = "dueGiocatori";
 
-constexpr std::string_view kFileNamePlaceholder = "%1";
-
 // What the load found wrong with the settings file, until the status bar has told it.
 std::optional<TRegistryFileTrouble> troubleToTell;
 
@@ -83,11 +81,7 @@ std::string troubleNotice(const TRegistryFileTrouble& trouble) {
     if (trouble.keptAs.empty()) {
         return Translated("Settings file unusable; defaults in use.");
     }
-    std::string notice = Translated("Damaged settings kept as %1.");
-    if (const auto at = notice.find(kFileNamePlaceholder); at != std::string::npos) {
-        notice.replace(at, kFileNamePlaceholder.size(), trouble.keptAs);
-    }
-    return notice;
+    return Translated("Damaged settings kept as %1.", {trouble.keptAs});
 }
 
 void loadTwoPlayers(const TRegistry& registry) {

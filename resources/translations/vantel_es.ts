@@ -156,7 +156,7 @@ El menú Partida: Nueva partida (F2) vuelve a empezar. Marcar la última jugada 
 
 Los niveles, en el mismo menú: Fácil mira 2 jugadas por delante, Medio (no tanto) 4, Difícil (¡mucho!) 6.
 
-El menú Jugar: Deshacer jugada (Ctrl+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Ctrl+Mayús+Z) las vuelve a poner, Pista (Ctrl+H) indica una buena columna. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.
+El menú Jugar: Deshacer jugada (Control+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Control+Mayúsculas+Z) las vuelve a poner, Pista (Control+H) indica una buena columna. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.
 
 El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el nombre y la versión del programa.</translation>
     </message>

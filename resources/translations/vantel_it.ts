@@ -156,7 +156,7 @@ Il menu Partita: Nuova partita (F2) ricomincia. Evidenzia l&apos;ultima mossa me
 
 I livelli, nello stesso menu: Facile guarda 2 mosse avanti, Medio (mica tanto) 4, Difficile (molto!) 6.
 
-Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Maiusc+Z) le rimette, Suggerimento (Ctrl+H) indica una buona colonna. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.
+Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica una buona colonna. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.
 
 Il menu ?: Come si gioca (F1) apre questa finestra; Informazioni su Vantel mostra il nome e la versione del programma.</translation>
     </message>

@@ -14,9 +14,11 @@ namespace {
 
 const QString kSeparatorCaption = "-";
 
-// A tab in a menu item's text puts the rest in the shortcut column.
-QString menuText(const QString& caption, const QString& shortcut) {
-    return shortcut.isEmpty() ? caption : caption + '\t' + shortcut;
+// A tab in a menu item's text puts the rest in the shortcut column, where the key's name is
+// the user's own ("Strg+Z" in German, when Qt's translations are installed).
+QString menuText(const QString& caption, const QKeySequence& shortcut) {
+    return shortcut.isEmpty() ? caption
+                              : caption + '\t' + shortcut.toString(QKeySequence::NativeText);
 }
 
 } // namespace
@@ -39,7 +41,7 @@ TMenuItemPeer::TMenuItemPeer(toolkit::qt::LayoutObject& layout, TMenuItemPeer& p
     owner_ = &menu;
     // A separator is a line only: a separator with text would show as a titled section.
     const bool separator = caption == kSeparatorCaption;
-    action_ = new QAction(separator ? QString() : menuText(caption, shortcut), &menu);
+    action_ = new QAction(separator ? QString() : menuText(caption, shortcut_), &menu);
     action_->setSeparator(separator);
     menu.addAction(action_);
     QObject::connect(action_, &QAction::triggered, [this] {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
 #include <memory>
@@ -30,14 +31,9 @@ void removeAll() {
     installed().clear();
 }
 
-bool install(const QString& file) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file)) {
-        return false;
-    }
+void install(std::unique_ptr<QTranslator> translator) {
     QCoreApplication::installTranslator(translator.get());
     installed().push_back(std::move(translator));
-    return true;
 }
 
 } // namespace
@@ -55,13 +51,18 @@ bool use(const std::string& language) {
     if (language.empty() || language == "en") {
         return true;
     }
-    if (!install(fileOf(language))) {
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(fileOf(language))) {
         return false;
     }
-    // Qt's own texts (the buttons of the error box) come with Qt's translations, when the
-    // system has them.
-    install(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + toQString(language) +
-            ".qm");
+    install(std::move(own));
+    // Qt's own texts (the buttons of the error box, the names of keys) come with Qt's
+    // translations, when the system has them; "pt" finds Qt's pt_BR.
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QLocale(toQString(language)), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        install(std::move(qt));
+    }
     return true;
 }
 

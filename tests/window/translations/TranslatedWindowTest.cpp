@@ -24,10 +24,12 @@ namespace {
 const std::vector<std::string> kNothingCut;
 
 // Every language the program ships, with the caption its first menu must show, so that a
-// translation that fails to load cannot pass for English.
+// translation that fails to load cannot pass for English, and how the Undo item reads with the
+// key's name in the language (from Qt's own translations).
 struct Language {
     const char* code;
     const char* gameMenu;
+    const char* undoItem;
 };
 
 void PrintTo(const Language& language, std::ostream* out) {
@@ -35,12 +37,14 @@ void PrintTo(const Language& language, std::ostream* out) {
 }
 
 const Language kLanguages[] = {
-    {"en", "&Game"},    {"it", "&Partita"}, {"de", "&Spiel"}, {"fr", "&Partie"},
-    {"es", "&Partida"}, {"pt", "&Jogo"},    {"nl", "&Spel"},
+    {"en", "&Game", "&Undo move\tCtrl+Z"},          {"it", "&Partita", "&Annulla mossa\tCtrl+Z"},
+    {"de", "&Spiel", "Zug &zurücknehmen\tStrg+Z"},  {"fr", "&Partie", "&Annuler le coup\tCtrl+Z"},
+    {"es", "&Partida", "&Deshacer jugada\tControl+Z"}, {"pt", "&Jogo", "&Desfazer jogada\tCtrl+Z"},
+    {"nl", "&Spel", "Zet &ongedaan maken\tCtrl+Z"},
 };
 
-// The program's plain texts and where the window shows them; %1 gets a long example of the
-// name the program puts there.
+// The program's plain texts and where the window shows them, %1 filled with a wide example of
+// what the program puts there.
 enum class Place { resultCaption, statusBar };
 const struct {
     const char* text;
@@ -50,18 +54,16 @@ const struct {
     {"You won !", Place::resultCaption, ""},
     {"I won !", Place::resultCaption, ""},
     {"Parity.", Place::resultCaption, ""},
+    {"Red won !", Place::resultCaption, ""},
+    {"Yellow won !", Place::resultCaption, ""},
     {"Press F2 for a new game.", Place::statusBar, ""},
+    {"Red to move", Place::statusBar, ""},
+    {"Yellow to move", Place::statusBar, ""},
+    {"Hint: column %1", Place::statusBar, "7"},
     {"debug on", Place::statusBar, ""},
     {"Settings file unusable; defaults in use.", Place::statusBar, ""},
     {"Damaged settings kept as %1.", Place::statusBar, "registry.reg.bak.99"},
 };
-
-std::string filled(std::string text, const std::string& filling) {
-    if (const std::size_t at = text.find("%1"); at != std::string::npos) {
-        text.replace(at, 2, filling);
-    }
-    return text;
-}
 
 class TranslatedWindowTest : public WindowTest, public testing::WithParamInterface<Language> {
 protected:
@@ -87,7 +89,7 @@ void expectEveryTextWhole(const Place place) {
         if (where != place) {
             continue;
         }
-        const std::string shown = filled(Translated(text), filling);
+        const std::string shown = *filling ? Translated(text, {filling}) : Translated(text);
         if (place == Place::resultCaption) {
             Form1->Label1->SetCaption(shown);
         } else {
@@ -101,6 +103,7 @@ void expectEveryTextWhole(const Place place) {
 
 TEST_P(TranslatedWindowTest, ShowsEveryTextWholeAtBothBoardSizesWithUniqueMnemonics) {
     EXPECT_EQ(Form1->Partita1->Caption(), GetParam().gameMenu);
+    EXPECT_EQ(TestSupport::ShownText(*Form1->Annulla1), GetParam().undoItem);
     expectUniqueMnemonics(*Form1->MainMenu1);
     EXPECT_EQ(TestSupport::CutTexts(*AboutBox), kNothingCut);
     EXPECT_EQ(TestSupport::CutTexts(Dialogs::createdOnFirstUse(Unit3::StatisticsBox)), kNothingCut);
