@@ -117,6 +117,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries the program links against, as dpkg-shlibdeps finds them.
+# The libraries the program links against, as dpkg-shlibdeps finds them. Qt's own translations
+# name the keys in the menus (Strg+Z) and the error box's button in the user's language; the
+# program's own translations are inside it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
