@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>&amp;Two players</source>
-        <translation>Zwei Spiele&amp;r</translation>
+        <translation>Zwei S&amp;pieler</translation>
     </message>
 </context>
 <context>

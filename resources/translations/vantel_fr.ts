@@ -156,7 +156,7 @@ Le menu Partie : Nouvelle partie (F2) recommence. Marquer le dernier coup pose u
 
 Les niveaux, dans le même menu : Facile regarde 2 coups à l&apos;avance, Moyen (pas trop) 4, Difficile (très !) 6.
 
-Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Conseil (Ctrl+H) indique une bonne colonne. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.
+Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Indice (Ctrl+H) indique une bonne colonne. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.
 
 Le menu ? : Comment jouer (F1) ouvre cette fenêtre ; À propos de Vantel montre le nom et la version du programme.</translation>
     </message>

@@ -156,7 +156,7 @@ Het menu Spel: Nieuw spel (F2) begint opnieuw. Laatste zet markeren zet een klei
 
 De niveaus, in hetzelfde menu: Makkelijk kijkt 2 zetten vooruit, Gemiddeld (valt mee) 4, Moeilijk (erg!) 6.
 
-Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet opnieuw (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst een goede kolom aan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.
+Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet herhalen (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst een goede kolom aan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.
 
 Het menu ?: Spelregels (F1) opent dit venster; Over Vantel toont de naam en versie van het programma.</translation>
     </message>
