@@ -37,9 +37,12 @@ void PrintTo(const Language& language, std::ostream* out) {
 }
 
 const Language kLanguages[] = {
-    {"en", "&Game", "&Undo move\tCtrl+Z"},          {"it", "&Partita", "&Annulla mossa\tCtrl+Z"},
-    {"de", "&Spiel", "Zug &zurücknehmen\tStrg+Z"},  {"fr", "&Partie", "&Annuler le coup\tCtrl+Z"},
-    {"es", "&Partida", "&Deshacer jugada\tControl+Z"}, {"pt", "&Jogo", "&Desfazer jogada\tCtrl+Z"},
+    {"en", "&Game", "&Undo move\tCtrl+Z"},
+    {"it", "&Partita", "&Annulla mossa\tCtrl+Z"},
+    {"de", "&Spiel", "Zug &zurücknehmen\tStrg+Z"},
+    {"fr", "&Partie", "&Annuler le coup\tCtrl+Z"},
+    {"es", "&Partida", "&Deshacer jugada\tControl+Z"},
+    {"pt", "&Jogo", "&Desfazer jogada\tCtrl+Z"},
     {"nl", "&Spel", "Zet &ongedaan maken\tCtrl+Z"},
 };
 
@@ -99,6 +102,42 @@ void expectEveryTextWhole(const Place place) {
     }
 }
 
+// A form as its layout builds it, beside the program's own form of that layout.
+template <const char* Layout> class LayoutOnlyForm : public TForm {
+public:
+    explicit LayoutOnlyForm(TApplication* owner) : TForm(owner, Layout) {}
+};
+constexpr char kMainWindow[] = "TForm1";
+constexpr char kHelpWindow[] = "THelpBox";
+
+// The commands of the main window's menus and the help text, in the language now in use. The
+// commands are named as a reader sees them: without the mnemonic's '&' or a closing " ...".
+struct CommandWords {
+    std::vector<std::string> commands;
+    std::string help;
+};
+
+void collectCommands(const TMenuItem& menu, std::vector<std::string>& commands) {
+    for (const TMenuItem* item : menu.Items()) {
+        std::string name = item->Caption();
+        std::erase(name, '&');
+        name.erase(name.find_last_not_of(" .") + 1);
+        commands.push_back(name);
+        collectCommands(*item, commands);
+    }
+}
+
+CommandWords commandWordsIn(const std::string& language) {
+    TestSupport::UseLanguage(language);
+    LayoutOnlyForm<kMainWindow>* main = nullptr;
+    LayoutOnlyForm<kHelpWindow>* help = nullptr;
+    Application->CreateForm(main);
+    Application->CreateForm(help);
+    CommandWords words{{}, help->FindComponent<TLabel>("Label1")->Caption()};
+    collectCommands(*main->FindComponent<TMainMenu>("MainMenu1"), words.commands);
+    return words;
+}
+
 } // namespace
 
 TEST_P(TranslatedWindowTest, ShowsEveryTextWholeAtBothBoardSizesWithUniqueMnemonics) {
@@ -117,6 +156,19 @@ TEST_P(TranslatedWindowTest, ShowsEveryTextWholeAtBothBoardSizesWithUniqueMnemon
         expectEveryTextWhole(Place::statusBar);
         TestSupport::PostKey("F5");
         Application->ProcessMessages();
+    }
+}
+
+// So that a reader finds in the menus what the help text tells of them.
+TEST_P(TranslatedWindowTest, TheHelpNamesEachCommandAsTheMenusDo) {
+    const CommandWords english = commandWordsIn("en");
+    const CommandWords translated = commandWordsIn(GetParam().code);
+    ASSERT_EQ(translated.commands.size(), english.commands.size());
+    for (std::size_t i = 0; i < english.commands.size(); ++i) {
+        if (english.help.find(english.commands[i]) != std::string::npos) {
+            EXPECT_NE(translated.help.find(translated.commands[i]), std::string::npos)
+                << translated.commands[i] << " (" << english.commands[i] << ")";
+        }
     }
 }
 
