@@ -96,6 +96,15 @@ void checkMenuBar(const QMenuBar& bar, std::vector<std::string>& cut) {
     }
 }
 
+// Places every child of a layout now (the status bar's text panel), not at the next pump.
+void layOutNow(QWidget& window) {
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->layout()) {
+            widget->layout()->activate();
+        }
+    }
+}
+
 } // namespace
 
 bool UseLanguage(const std::string& language) {
@@ -110,12 +119,8 @@ std::string Mnemonic(const TMenuItem& item) {
 std::vector<std::string> CutTexts(const TForm& form) {
     QWidget& window = form.Peer().widget();
     window.ensurePolished();
+    layOutNow(window);
     std::vector<std::string> cut;
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->layout()) {
-            widget->layout()->activate();
-        }
-    }
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!shownText(*widget).isEmpty()) {
             checkSize(*widget, cut);

@@ -92,3 +92,14 @@ std::vector<TranslatableText> markedTexts(const QStringList& sourceFiles, const 
     }
     return texts;
 }
+
+QString cLiteral(const QString& text) {
+    QString literal = "\"";
+    for (const QChar c : text) {
+        literal += c == '"'    ? QString("\\\"")
+                   : c == '\\' ? QString("\\\\")
+                   : c == '\n' ? QString("\\n")
+                               : QString(c);
+    }
+    return literal + '"';
+}

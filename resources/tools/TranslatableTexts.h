@@ -20,3 +20,6 @@ std::vector<TranslatableText> layoutCaptions(const QStringList& layoutFiles);
 // Every string literal that the program's sources pass to Translated(...), in the texts'
 // context, with its C escapes resolved.
 std::vector<TranslatableText> markedTexts(const QStringList& sourceFiles, const QString& context);
+
+// The text as a C string literal, quotes and escapes included.
+QString cLiteral(const QString& text);

@@ -35,7 +35,7 @@ foreach(ts IN LISTS translation_files)
 endforeach()
 
 add_executable(vantel_translationtool tools/translationtool.cpp tools/TranslatableTexts.cpp
-  tools/TranslationFile.cpp)
+  tools/TranslationCheck.cpp tools/TranslationFile.cpp)
 # The tool takes the texts' context from the toolkit, which looks them up there.
 target_include_directories(vantel_translationtool PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(vantel_translationtool PRIVATE Qt6::Core)
