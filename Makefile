@@ -58,14 +58,13 @@ screenshot: app
 	@scripts/ensure-deps screenshot
 	@scripts/screenshot $(APP_DIR)/vantel $(BUILD)/screenshot.png
 
-# The installed files are listed in $(APP_DIR)/install_manifest.txt, which uninstall reads.
+# The install records in $(APP_DIR) the files it put down and the folders it made, which
+# uninstall removes.
 install: app
-	@cmake --install $(APP_DIR) --prefix $(PREFIX) --strip
+	@scripts/install-tree install $(APP_DIR) $(PREFIX)
 
 uninstall:
-	@test -f $(APP_DIR)/install_manifest.txt || \
-	  { echo "uninstall: $(APP_DIR)/install_manifest.txt is missing; nothing was installed" >&2; exit 1; }
-	@xargs -d '\n' rm -fv <$(APP_DIR)/install_manifest.txt
+	@scripts/install-tree uninstall $(APP_DIR)
 
 # The package, checked by Debian's own checker: an error or a warning fails the goal, and its
 # informational notes are shown.
