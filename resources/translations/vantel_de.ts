@@ -137,32 +137,32 @@
         <translation>Spielanleitung</translation>
     </message>
     <message>
-        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
-
-To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
-
-The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
-
-The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
-
-The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
-
-The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
-        <translation>Du und der Computer werft abwechselnd Steine in die sieben Spalten; ein Stein fällt in das unterste freie Feld. Wer zuerst vier Steine waagerecht, senkrecht oder diagonal in eine Reihe bringt, gewinnt. Ist das Brett voll, endet das Spiel unentschieden („Unentschieden.“).
-
-Um einen Stein zu werfen, klicke auf die Schaltfläche einer Spalte oder drücke ihre Ziffer, 1 bis 7 (auch mit Alt). Links und Rechts wechseln zwischen den Schaltflächen; Unten, Eingabe oder Leertaste werfen in die Spalte mit dem Fokus.
-
-Das Menü Spiel: Neues Spiel (F2) beginnt von vorn. Letzten Zug markieren setzt ein kleines Quadrat auf den neuesten Stein des Computers; Siegeslinie zeichnen zieht eine Linie durch die vier siegreichen Steine; Großes Spielbrett (F5) verdoppelt das Brett. Mensch: rot und Mensch: gelb wählen deine Farbe, Mensch fängt an und Computer fängt an, wer im nächsten Spiel beginnt, und Beenden schließt das Programm.
-
-Die Stufen, im selben Menü: Leicht schaut 2 Züge voraus, Mittel (geht so) 4, Schwer (sehr!) 6.
-
-Das Menü Spielen: Zug zurücknehmen (Strg+Z) nimmt deinen letzten Zug und die Antwort des Computers zurück, Zug wiederholen (Strg+Umschalt+Z) setzt sie wieder, Tipp (Strg+H) zeigt eine gute Spalte. Zwei Spieler lässt zwei Personen, Rot und Gelb, an einem Bildschirm spielen. Statistik zählt die gewonnenen, verlorenen und unentschiedenen Spiele.
-
-Das Menü ?: Spielanleitung (F1) öffnet dieses Fenster; Über Vantel zeigt Name und Version des Programms.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).</source>
+        <translation>Du und der Computer werft abwechselnd Steine in die sieben Spalten; ein Stein fällt in das unterste freie Feld. Wer zuerst vier Steine waagerecht, senkrecht oder diagonal in eine Reihe bringt, gewinnt. Ist das Brett voll, endet das Spiel unentschieden („Unentschieden.“).</translation>
+    </message>
+    <message>
+        <source>To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.</source>
+        <translation>Um einen Stein zu werfen, klicke auf die Schaltfläche einer Spalte oder drücke ihre Ziffer, 1 bis 7 (auch mit Alt). Links und Rechts wechseln zwischen den Schaltflächen; Unten, Eingabe oder Leertaste werfen in die Spalte mit dem Fokus.</translation>
+    </message>
+    <message>
+        <source>The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.</source>
+        <translation>Das Menü Spiel: Neues Spiel (F2) beginnt von vorn. Letzten Zug markieren setzt ein kleines Quadrat auf den neuesten Stein des Computers; Siegeslinie zeichnen zieht eine Linie durch die vier siegreichen Steine; Großes Spielbrett (F5) verdoppelt das Brett. Mensch: rot und Mensch: gelb wählen deine Farbe, Mensch fängt an und Computer fängt an, wer im nächsten Spiel beginnt, und Beenden schließt das Programm.</translation>
+    </message>
+    <message>
+        <source>The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.</source>
+        <translation>Die Stufen, im selben Menü: Leicht schaut 2 Züge voraus, Mittel (geht so) 4, Schwer (sehr!) 6.</translation>
+    </message>
+    <message>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Das Menü Spielen: Zug zurücknehmen (Strg+Z) nimmt deinen letzten Zug und die Antwort des Computers zurück, Zug wiederholen (Strg+Umschalt+Z) setzt sie wieder, Tipp (Strg+H) zeigt eine gute Spalte. Zwei Spieler lässt zwei Personen, Rot und Gelb, an einem Bildschirm spielen. Statistik zählt die gewonnenen, verlorenen und unentschiedenen Spiele.</translation>
+    </message>
+    <message>
+        <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Das Menü ?: Spielanleitung (F1) öffnet dieses Fenster; Über Vantel zeigt Name und Version des Programms.</translation>
     </message>
 </context>
 <context>

@@ -137,32 +137,32 @@
         <translation>Cómo se juega</translation>
     </message>
     <message>
-        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
-
-To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
-
-The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
-
-The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
-
-The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
-
-The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
-        <translation>Tú y el ordenador dejáis caer fichas por turnos en las siete columnas; una ficha cae a la casilla libre más baja. Gana quien primero alinea cuatro fichas, en horizontal, en vertical o en diagonal. Con el tablero lleno la partida acaba en empate («Empate.»).
-
-Para dejar caer una ficha, haz clic en el botón de una columna o pulsa su cifra, del 1 al 7 (también con Alt). Izquierda y Derecha pasan de un botón a otro; Abajo, Intro o Espacio juegan en la columna que tiene el foco.
-
-El menú Partida: Nueva partida (F2) vuelve a empezar. Marcar la última jugada pone un cuadradito en la última ficha del ordenador; Trazar la línea ganadora traza una línea por las cuatro fichas ganadoras; Tablero grande (F5) duplica el tablero. Humano: rojo y Humano: amarillo eligen tu color, Empieza el humano y Empieza el ordenador quién mueve primero en la partida siguiente, y Salir cierra el programa.
-
-Los niveles, en el mismo menú: Fácil mira 2 jugadas por delante, Medio (no tanto) 4, Difícil (¡mucho!) 6.
-
-El menú Jugar: Deshacer jugada (Control+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Control+Mayúsculas+Z) las vuelve a poner, Pista (Control+H) indica una buena columna. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.
-
-El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el nombre y la versión del programa.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).</source>
+        <translation>Tú y el ordenador dejáis caer fichas por turnos en las siete columnas; una ficha cae a la casilla libre más baja. Gana quien primero alinea cuatro fichas, en horizontal, en vertical o en diagonal. Con el tablero lleno la partida acaba en empate («Empate.»).</translation>
+    </message>
+    <message>
+        <source>To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.</source>
+        <translation>Para dejar caer una ficha, haz clic en el botón de una columna o pulsa su cifra, del 1 al 7 (también con Alt). Izquierda y Derecha pasan de un botón a otro; Abajo, Intro o Espacio juegan en la columna que tiene el foco.</translation>
+    </message>
+    <message>
+        <source>The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.</source>
+        <translation>El menú Partida: Nueva partida (F2) vuelve a empezar. Marcar la última jugada pone un cuadradito en la última ficha del ordenador; Trazar la línea ganadora traza una línea por las cuatro fichas ganadoras; Tablero grande (F5) duplica el tablero. Humano: rojo y Humano: amarillo eligen tu color, Empieza el humano y Empieza el ordenador quién mueve primero en la partida siguiente, y Salir cierra el programa.</translation>
+    </message>
+    <message>
+        <source>The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.</source>
+        <translation>Los niveles, en el mismo menú: Fácil mira 2 jugadas por delante, Medio (no tanto) 4, Difícil (¡mucho!) 6.</translation>
+    </message>
+    <message>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>El menú Jugar: Deshacer jugada (Control+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Control+Mayúsculas+Z) las vuelve a poner, Pista (Control+H) indica una buena columna. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.</translation>
+    </message>
+    <message>
+        <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>El menú ?: Cómo se juega (F1) abre esta ventana; Acerca de Vantel muestra el nombre y la versión del programa.</translation>
     </message>
 </context>
 <context>

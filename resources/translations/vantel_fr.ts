@@ -137,32 +137,32 @@
         <translation>Comment jouer</translation>
     </message>
     <message>
-        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
-
-To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
-
-The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
-
-The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
-
-The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
-
-The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
-        <translation>Vous et l&apos;ordinateur faites tomber à tour de rôle des pions dans les sept colonnes ; un pion tombe dans la case libre la plus basse. Le premier qui aligne quatre pions, à l&apos;horizontale, à la verticale ou en diagonale, gagne. Une grille pleine donne un match nul (« Match nul. »).
-
-Pour jouer un pion, cliquez sur le bouton d&apos;une colonne ou tapez son chiffre, de 1 à 7 (aussi avec Alt). Gauche et Droite passent d&apos;un bouton à l&apos;autre ; Bas, Entrée ou Espace jouent dans la colonne qui a le focus.
-
-Le menu Partie : Nouvelle partie (F2) recommence. Marquer le dernier coup pose un petit carré sur le dernier pion de l&apos;ordinateur ; Tracer la ligne gagnante trace une ligne sur les quatre pions gagnants ; Grande grille (F5) double la grille. Humain : rouge et Humain : jaune choisissent votre couleur, L&apos;humain commence et L&apos;ordinateur commence qui joue en premier à la partie suivante, et Quitter ferme le programme.
-
-Les niveaux, dans le même menu : Facile regarde 2 coups à l&apos;avance, Moyen (pas trop) 4, Difficile (très !) 6.
-
-Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Indice (Ctrl+H) indique une bonne colonne. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.
-
-Le menu ? : Comment jouer (F1) ouvre cette fenêtre ; À propos de Vantel montre le nom et la version du programme.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).</source>
+        <translation>Vous et l&apos;ordinateur faites tomber à tour de rôle des pions dans les sept colonnes ; un pion tombe dans la case libre la plus basse. Le premier qui aligne quatre pions, à l&apos;horizontale, à la verticale ou en diagonale, gagne. Une grille pleine donne un match nul (« Match nul. »).</translation>
+    </message>
+    <message>
+        <source>To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.</source>
+        <translation>Pour jouer un pion, cliquez sur le bouton d&apos;une colonne ou tapez son chiffre, de 1 à 7 (aussi avec Alt). Gauche et Droite passent d&apos;un bouton à l&apos;autre ; Bas, Entrée ou Espace jouent dans la colonne qui a le focus.</translation>
+    </message>
+    <message>
+        <source>The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.</source>
+        <translation>Le menu Partie : Nouvelle partie (F2) recommence. Marquer le dernier coup pose un petit carré sur le dernier pion de l&apos;ordinateur ; Tracer la ligne gagnante trace une ligne sur les quatre pions gagnants ; Grande grille (F5) double la grille. Humain : rouge et Humain : jaune choisissent votre couleur, L&apos;humain commence et L&apos;ordinateur commence qui joue en premier à la partie suivante, et Quitter ferme le programme.</translation>
+    </message>
+    <message>
+        <source>The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.</source>
+        <translation>Les niveaux, dans le même menu : Facile regarde 2 coups à l&apos;avance, Moyen (pas trop) 4, Difficile (très !) 6.</translation>
+    </message>
+    <message>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Indice (Ctrl+H) indique une bonne colonne. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.</translation>
+    </message>
+    <message>
+        <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Le menu ? : Comment jouer (F1) ouvre cette fenêtre ; À propos de Vantel montre le nom et la version du programme.</translation>
     </message>
 </context>
 <context>

@@ -137,32 +137,32 @@
         <translation>Come si gioca</translation>
     </message>
     <message>
-        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
-
-To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
-
-The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
-
-The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
-
-The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
-
-The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
-        <translation>Tu e il computer lasciate cadere a turno i dischi nelle sette colonne; un disco scende nella cella libera più in basso. Vince chi per primo allinea quattro dischi, in orizzontale, in verticale o in diagonale. Con la griglia piena la partita è pari (&quot;Parità.&quot;).
-
-Per lasciar cadere un disco, fai clic sul pulsante di una colonna o premi la sua cifra, da 1 a 7 (anche con Alt). Sinistra e Destra passano da un pulsante all&apos;altro; Giù, Invio o Spazio fanno cadere il disco in quello che ha il fuoco.
-
-Il menu Partita: Nuova partita (F2) ricomincia. Evidenzia l&apos;ultima mossa mette un quadratino sull&apos;ultimo disco del computer; Traccia la linea vincente traccia una linea sui quattro dischi vincenti; Griglia grande (F5) raddoppia la griglia. Uomo: rosso e Uomo: giallo scelgono il tuo colore, Inizia l&apos;uomo e Inizia il computer chi muove per primo nella partita seguente, ed Esci chiude il programma.
-
-I livelli, nello stesso menu: Facile guarda 2 mosse avanti, Medio (mica tanto) 4, Difficile (molto!) 6.
-
-Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica una buona colonna. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.
-
-Il menu ?: Come si gioca (F1) apre questa finestra; Informazioni su Vantel mostra il nome e la versione del programma.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).</source>
+        <translation>Tu e il computer lasciate cadere a turno i dischi nelle sette colonne; un disco scende nella cella libera più in basso. Vince chi per primo allinea quattro dischi, in orizzontale, in verticale o in diagonale. Con la griglia piena la partita è pari (&quot;Parità.&quot;).</translation>
+    </message>
+    <message>
+        <source>To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.</source>
+        <translation>Per lasciar cadere un disco, fai clic sul pulsante di una colonna o premi la sua cifra, da 1 a 7 (anche con Alt). Sinistra e Destra passano da un pulsante all&apos;altro; Giù, Invio o Spazio fanno cadere il disco in quello che ha il fuoco.</translation>
+    </message>
+    <message>
+        <source>The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.</source>
+        <translation>Il menu Partita: Nuova partita (F2) ricomincia. Evidenzia l&apos;ultima mossa mette un quadratino sull&apos;ultimo disco del computer; Traccia la linea vincente traccia una linea sui quattro dischi vincenti; Griglia grande (F5) raddoppia la griglia. Uomo: rosso e Uomo: giallo scelgono il tuo colore, Inizia l&apos;uomo e Inizia il computer chi muove per primo nella partita seguente, ed Esci chiude il programma.</translation>
+    </message>
+    <message>
+        <source>The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.</source>
+        <translation>I livelli, nello stesso menu: Facile guarda 2 mosse avanti, Medio (mica tanto) 4, Difficile (molto!) 6.</translation>
+    </message>
+    <message>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica una buona colonna. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.</translation>
+    </message>
+    <message>
+        <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Il menu ?: Come si gioca (F1) apre questa finestra; Informazioni su Vantel mostra il nome e la versione del programma.</translation>
     </message>
 </context>
 <context>

@@ -137,32 +137,32 @@
         <translation>Spelregels</translation>
     </message>
     <message>
-        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
-
-To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
-
-The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
-
-The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
-
-The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
-
-The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
-        <translation>Jij en de computer laten om de beurt schijven in de zeven kolommen vallen; een schijf valt naar het laagste vrije vak. Wie als eerste vier schijven op een rij krijgt, horizontaal, verticaal of diagonaal, wint. Een vol bord is gelijkspel (&quot;Gelijkspel.&quot;).
-
-Om een schijf te laten vallen, klik je op de knop van een kolom of druk je op het cijfer ervan, 1 tot 7 (ook met Alt). Links en Rechts gaan van knop naar knop; Omlaag, Enter of Spatie laten vallen in de kolom met de focus.
-
-Het menu Spel: Nieuw spel (F2) begint opnieuw. Laatste zet markeren zet een klein vierkantje op de nieuwste schijf van de computer; Winnende lijn tekenen trekt een lijn door de vier winnende schijven; Groot bord (F5) verdubbelt het bord. Mens: rood en Mens: geel kiezen je kleur, Mens begint en Computer begint wie in het volgende spel eerst zet, en Afsluiten sluit het programma.
-
-De niveaus, in hetzelfde menu: Makkelijk kijkt 2 zetten vooruit, Gemiddeld (valt mee) 4, Moeilijk (erg!) 6.
-
-Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet herhalen (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst een goede kolom aan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.
-
-Het menu ?: Spelregels (F1) opent dit venster; Over Vantel toont de naam en versie van het programma.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).</source>
+        <translation>Jij en de computer laten om de beurt schijven in de zeven kolommen vallen; een schijf valt naar het laagste vrije vak. Wie als eerste vier schijven op een rij krijgt, horizontaal, verticaal of diagonaal, wint. Een vol bord is gelijkspel (&quot;Gelijkspel.&quot;).</translation>
+    </message>
+    <message>
+        <source>To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.</source>
+        <translation>Om een schijf te laten vallen, klik je op de knop van een kolom of druk je op het cijfer ervan, 1 tot 7 (ook met Alt). Links en Rechts gaan van knop naar knop; Omlaag, Enter of Spatie laten vallen in de kolom met de focus.</translation>
+    </message>
+    <message>
+        <source>The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.</source>
+        <translation>Het menu Spel: Nieuw spel (F2) begint opnieuw. Laatste zet markeren zet een klein vierkantje op de nieuwste schijf van de computer; Winnende lijn tekenen trekt een lijn door de vier winnende schijven; Groot bord (F5) verdubbelt het bord. Mens: rood en Mens: geel kiezen je kleur, Mens begint en Computer begint wie in het volgende spel eerst zet, en Afsluiten sluit het programma.</translation>
+    </message>
+    <message>
+        <source>The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.</source>
+        <translation>De niveaus, in hetzelfde menu: Makkelijk kijkt 2 zetten vooruit, Gemiddeld (valt mee) 4, Moeilijk (erg!) 6.</translation>
+    </message>
+    <message>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet herhalen (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst een goede kolom aan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.</translation>
+    </message>
+    <message>
+        <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>Het menu ?: Spelregels (F1) opent dit venster; Over Vantel toont de naam en versie van het programma.</translation>
     </message>
 </context>
 <context>

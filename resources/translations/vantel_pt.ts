@@ -137,32 +137,32 @@
         <translation>Como jogar</translation>
     </message>
     <message>
-        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).
-
-To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.
-
-The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.
-
-The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.
-
-The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.
-
-The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
-        <translation>Você e o computador soltam discos alternadamente nas sete colunas; um disco cai para a casa livre mais baixa. Vence quem primeiro alinhar quatro discos, na horizontal, na vertical ou na diagonal. Com o tabuleiro cheio, o jogo termina empatado (&quot;Empate.&quot;).
-
-Para soltar um disco, clique no botão de uma coluna ou aperte o seu algarismo, de 1 a 7 (também com Alt). Esquerda e Direita passam de um botão a outro; Baixo, Enter ou Espaço jogam na coluna que tem o foco.
-
-O menu Jogo: Novo jogo (F2) recomeça. Marcar a última jogada põe um pequeno quadrado no disco mais recente do computador; Traçar a linha da vitória traça uma linha pelos quatro discos vencedores; Tabuleiro grande (F5) dobra o tabuleiro. Humano: vermelho e Humano: amarelo escolhem a sua cor, O humano começa e O computador começa quem joga primeiro no próximo jogo, e Sair fecha o programa.
-
-Os níveis, no mesmo menu: Fácil olha 2 jogadas à frente, Médio (nem tanto) 4, Difícil (muito!) 6.
-
-O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra uma boa coluna. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.
-
-O menu ?: Como jogar (F1) abre esta janela; Sobre o Vantel mostra o nome e a versão do programa.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>You and the computer drop discs in turn into the seven columns; a disc falls to the lowest free cell. Whoever first lines up four discs, across, down or along a diagonal, wins. A full board is a draw (&quot;Parity.&quot;).</source>
+        <translation>Você e o computador soltam discos alternadamente nas sete colunas; um disco cai para a casa livre mais baixa. Vence quem primeiro alinhar quatro discos, na horizontal, na vertical ou na diagonal. Com o tabuleiro cheio, o jogo termina empatado (&quot;Empate.&quot;).</translation>
+    </message>
+    <message>
+        <source>To drop a disc, click a column&apos;s button or press its digit, 1 to 7 (also with Alt). Left and Right move between the buttons; Down, Return or Space drop into the one with the focus.</source>
+        <translation>Para soltar um disco, clique no botão de uma coluna ou aperte o seu algarismo, de 1 a 7 (também com Alt). Esquerda e Direita passam de um botão a outro; Baixo, Enter ou Espaço jogam na coluna que tem o foco.</translation>
+    </message>
+    <message>
+        <source>The Game menu: New game (F2) starts again. Mark last move puts a small square on the computer&apos;s newest disc; Draw victory line draws a line through a winning four; Big board (F5) doubles the board. Man: red and Man: yellow pick your colour, Man begins and Computer begins who moves first in the next game, and Quit ends the program.</source>
+        <translation>O menu Jogo: Novo jogo (F2) recomeça. Marcar a última jogada põe um pequeno quadrado no disco mais recente do computador; Traçar a linha da vitória traça uma linha pelos quatro discos vencedores; Tabuleiro grande (F5) dobra o tabuleiro. Humano: vermelho e Humano: amarelo escolhem a sua cor, O humano começa e O computador começa quem joga primeiro no próximo jogo, e Sair fecha o programa.</translation>
+    </message>
+    <message>
+        <source>The levels, in the same menu: Easy looks 2 moves ahead, Middle (not so) 4, Hard (very!) 6.</source>
+        <translation>Os níveis, no mesmo menu: Fácil olha 2 jogadas à frente, Médio (nem tanto) 4, Difícil (muito!) 6.</translation>
+    </message>
+    <message>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra uma boa coluna. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.</translation>
+    </message>
+    <message>
+        <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
+        <translation>O menu ?: Como jogar (F1) abre esta janela; Sobre o Vantel mostra o nome e a versão do programa.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "HelpText.h"
 #include "WindowFixture.h"
 #include "dialogs/Showing.h"
 #include "dialogs/Unit3.h"
@@ -158,8 +159,8 @@ TEST_F(StatisticsBoxTest, ResetAsksFirstAndClearsOnlyOnYes) {
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
 }
 
-// Every text of the dialogs fits its control, a count of five digits included; the help
-// window grows to the height of its text.
+// Every text of the dialogs fits its control, a count of five digits included. The help's
+// paragraphs follow one another a blank line apart, and its window grows to their height.
 TEST_F(StatisticsBoxTest, TheTextsFitTheirPlaces) {
     writeRegistryFile(programKeyFile("") + "[HKEY_CURRENT_USER\\Software\\Vantel\\Statistiche]\n"
                                            "\"vinteGiallo\"=dword:0001869f\n\n");
@@ -173,46 +174,20 @@ TEST_F(StatisticsBoxTest, TheTextsFitTheirPlaces) {
 
     const Unit4::THelpBox& help = Dialogs::createdOnFirstUse(Unit4::HelpBox);
     EXPECT_EQ(TestSupport::CutTexts(help), nothingCut);
-    const TestSupport::Rect text = TestSupport::ControlGeometry(*help.Label1);
-    const TestSupport::Rect panel = TestSupport::ControlGeometry(*help.Panel1);
-    EXPECT_EQ(panel.top + panel.height - (text.top + text.height), text.top - panel.top);
-    EXPECT_EQ(TestSupport::ClientSize(help).height,
-              TestSupport::ControlGeometry(*help.OKButton).top + 25 + 8);
+    // Within the control's parent.
+    const auto bottomOf = [](const TControl& control) { return control.Top() + control.Height(); };
+    const auto paragraphs = help.paragraphs();
+    for (std::size_t i = 1; i < paragraphs.size(); ++i) {
+        EXPECT_EQ(paragraphs[i]->Top(), bottomOf(*paragraphs[i - 1]) + 13) << "a blank line";
+    }
+    EXPECT_EQ(help.Panel1->Height() - bottomOf(*paragraphs.back()), paragraphs.front()->Top());
+    EXPECT_EQ(TestSupport::ClientSize(help).height, bottomOf(*help.OKButton) + 8);
 }
 
-void collectCommands(const TMenuItem& menu, std::vector<const TMenuItem*>& commands) {
-    for (const TMenuItem* item : menu.Items()) {
-        if (item->Items().empty() && item->Visible() && item->Caption() != "-") {
-            commands.push_back(item);
-        }
-        collectCommands(*item, commands);
-    }
-}
-
-// The caption as the help text writes it: no mnemonic mark, no dots for a dialog.
-std::string plainCaption(std::string caption) {
-    std::erase(caption, '&');
-    if (caption.ends_with(" ...")) {
-        caption.resize(caption.size() - 4);
-    }
-    return caption;
-}
-
-// Every command the menu shows, with its shortcut, is named in the help text, so that a new
-// command cannot be left out of it.
-TEST_F(StartedWindowTest, HowToPlayNamesEveryCommandAndItsKey) {
-    const std::string text = Dialogs::createdOnFirstUse(Unit4::HelpBox).Label1->Caption();
-    std::vector<const TMenuItem*> commands;
-    collectCommands(*Form1->MainMenu1, commands);
-    ASSERT_FALSE(commands.empty());
-    for (const TMenuItem* command : commands) {
-        const std::string caption = plainCaption(command->Caption());
-        EXPECT_NE(text.find(caption), std::string::npos) << caption;
-        if (!command->ShortCut().empty()) {
-            EXPECT_NE(text.find(caption + " (" + command->ShortCut() + ")"), std::string::npos)
-                << caption << " with its key";
-        }
-    }
+// Besides every command and its shortcut (checked in every language with the translations),
+// the help names the keys that play.
+TEST_F(StartedWindowTest, HowToPlayNamesTheKeysThatPlay) {
+    const std::string text = helpText();
     for (const char* key : {"1 to 7", "Alt", "Left", "Right", "Down", "Return", "Space"}) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }

@@ -59,18 +59,6 @@ void TestSupport::PrintTo(const ErrorBox& box, std::ostream* out) {
     *out << box.title << ": " << box.message;
 }
 
-void SettingsTest::restartProgram() {
-    TestSupport::DestroyAllForms();
-    Form1 = nullptr;
-    Unit2::AboutBox = nullptr;
-    Unit1::Board = {};
-    Unit1::ScoreVector = {};
-    Unit1::GameOptions = {};
-    Unit1::GameState = {};
-    Unit1::History = {};
-    startProgram();
-}
-
 void SettingsTest::closeMainWindow(CloseWay way) {
     if (way == CloseWay::quitCommand) {
         TestSupport::PostMenuClick(*Form1->Esci1);

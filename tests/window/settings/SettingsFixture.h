@@ -42,8 +42,6 @@ void PrintTo(const ErrorBox& box, std::ostream* out);
 // The settings tests start from the file they write and end by reading what the close wrote.
 class SettingsTest : public WindowTest {
 protected:
-    // What a restart does to the program's state: the forms go, the module state starts afresh.
-    void restartProgram();
     // Closes the main window as the user would, and lets the close run.
     static void closeMainWindow(CloseWay way);
 

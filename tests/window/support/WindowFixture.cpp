@@ -31,11 +31,7 @@ WindowTest::WindowTest()
       clock_(std::make_unique<ScopedSleepClock>(
           [this](std::uint32_t milliseconds) { sleeps_.push_back(milliseconds); })) {
     setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
-    Unit1::Board = {};
-    Unit1::ScoreVector = {};
-    Unit1::GameOptions = {};
-    Unit1::GameState = {};
-    Unit1::History = {};
+    resetModuleState();
 }
 
 WindowTest::~WindowTest() {
@@ -50,6 +46,22 @@ WindowTest::~WindowTest() {
         unsetenv("XDG_CONFIG_HOME");
     }
     std::filesystem::remove_all(configHome_);
+}
+
+void WindowTest::resetModuleState() {
+    Unit1::Board = {};
+    Unit1::ScoreVector = {};
+    Unit1::GameOptions = {};
+    Unit1::GameState = {};
+    Unit1::History = {};
+}
+
+void WindowTest::restartProgram() {
+    TestSupport::DestroyAllForms();
+    Unit1::Form1 = nullptr;
+    Unit2::AboutBox = nullptr;
+    resetModuleState();
+    startProgram();
 }
 
 void WindowTest::startProgram() {

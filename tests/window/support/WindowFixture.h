@@ -21,6 +21,8 @@ protected:
     // Creates the main window and the about box as the entry point does and shows the main
     // window. Tests of the settings write the registry file first.
     void startProgram();
+    // What a restart does to the program's state: the forms go, the module state starts afresh.
+    void restartProgram();
 
     std::filesystem::path registryFile() const;
     void writeRegistryFile(const std::string& bytes) const;
@@ -30,6 +32,8 @@ protected:
     const std::vector<std::uint32_t>& sleeps() const { return sleeps_; }
 
 private:
+    static void resetModuleState();
+
     std::filesystem::path configHome_;
     std::optional<std::string> previousConfigHome_;
     std::vector<std::uint32_t> sleeps_;

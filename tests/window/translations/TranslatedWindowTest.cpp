@@ -1,3 +1,4 @@
+#include "HelpText.h"
 #include "WindowFixture.h"
 #include "about/Unit2.h"
 #include "dialogs/Showing.h"
@@ -102,42 +103,6 @@ void expectEveryTextWhole(const Place place) {
     }
 }
 
-// A form as its layout builds it, beside the program's own form of that layout.
-template <const char* Layout> class LayoutOnlyForm : public TForm {
-public:
-    explicit LayoutOnlyForm(TApplication* owner) : TForm(owner, Layout) {}
-};
-constexpr char kMainWindow[] = "TForm1";
-constexpr char kHelpWindow[] = "THelpBox";
-
-// The commands of the main window's menus and the help text, in the language now in use. The
-// commands are named as a reader sees them: without the mnemonic's '&' or a closing " ...".
-struct CommandWords {
-    std::vector<std::string> commands;
-    std::string help;
-};
-
-void collectCommands(const TMenuItem& menu, std::vector<std::string>& commands) {
-    for (const TMenuItem* item : menu.Items()) {
-        std::string name = item->Caption();
-        std::erase(name, '&');
-        name.erase(name.find_last_not_of(" .") + 1);
-        commands.push_back(name);
-        collectCommands(*item, commands);
-    }
-}
-
-CommandWords commandWordsIn(const std::string& language) {
-    TestSupport::UseLanguage(language);
-    LayoutOnlyForm<kMainWindow>* main = nullptr;
-    LayoutOnlyForm<kHelpWindow>* help = nullptr;
-    Application->CreateForm(main);
-    Application->CreateForm(help);
-    CommandWords words{{}, help->FindComponent<TLabel>("Label1")->Caption()};
-    collectCommands(*main->FindComponent<TMainMenu>("MainMenu1"), words.commands);
-    return words;
-}
-
 } // namespace
 
 TEST_P(TranslatedWindowTest, ShowsEveryTextWholeAtBothBoardSizesWithUniqueMnemonics) {
@@ -159,16 +124,17 @@ TEST_P(TranslatedWindowTest, ShowsEveryTextWholeAtBothBoardSizesWithUniqueMnemon
     }
 }
 
-// So that a reader finds in the menus what the help text tells of them.
+// So that a reader finds in the menus what the help text tells of them: every command the menus
+// show, by its caption in that language, and its shortcut by the name the menu gives it.
 TEST_P(TranslatedWindowTest, TheHelpNamesEachCommandAsTheMenusDo) {
-    const CommandWords english = commandWordsIn("en");
-    const CommandWords translated = commandWordsIn(GetParam().code);
-    ASSERT_EQ(translated.commands.size(), english.commands.size());
-    for (std::size_t i = 0; i < english.commands.size(); ++i) {
-        if (english.help.find(english.commands[i]) != std::string::npos) {
-            EXPECT_NE(translated.help.find(translated.commands[i]), std::string::npos)
-                << translated.commands[i] << " (" << english.commands[i] << ")";
-        }
+    const std::string text = helpText();
+    for (const TMenuItem* command : shownCommands(*Form1->MainMenu1)) {
+        const std::string caption = plainCaption(command->Caption());
+        const std::string shown = TestSupport::ShownText(*command);
+        const std::size_t tab = shown.find('\t');
+        const std::string named =
+            tab == std::string::npos ? caption : caption + " (" + shown.substr(tab + 1) + ")";
+        EXPECT_NE(text.find(named), std::string::npos) << named;
     }
 }
 
