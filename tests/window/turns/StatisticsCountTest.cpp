@@ -2,6 +2,7 @@
 #include "dialogs/Showing.h"
 #include "dialogs/Unit3.h"
 #include "toolkit/TApplication.h"
+#include "window/GameState.h"
 #include "window/Statistics.h"
 #include "window/TForm1.h"
 
@@ -62,6 +63,34 @@ TEST_F(TurnTest, EachEndedGameCountsOnceAtItsLevelAndTheCountsSurviveARestart) {
 
     restartProgram();
     EXPECT_EQ(countsShownAfterOpening(), counted);
+}
+
+// A reset between an end and its Undo leaves nothing to withdraw, even when another copy of the
+// program has counted a game of the same kind since; the end put back by Redo ends after the
+// reset, and counts.
+TEST_F(TurnTest, UndoAfterAResetWithdrawsNothing) {
+    setPosition("xxo.xxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo");
+    press(3);
+    ASSERT_EQ(shownResult(), "You won !");
+    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
+    TestSupport::PostMenuClick(*Form1->Statistiche1);
+    TestSupport::PostClick(*box.ResetButton);
+    TestSupport::PostKey("Alt+Y");
+    TestSupport::PostKey("Return");
+    TestSupport::PostCloseBox(box);
+    Application->ProcessMessages();
+    ASSERT_EQ(countsShownAfterOpening(), std::vector<std::string>(9, "0"));
+    Unit1::countGame(Unit1::GameResult::manWon, Unit1::middleDepth);
+    const auto middleWon = [](const char* count) {
+        return std::vector<std::string>{"0", "0", "0", count, "0", "0", "0", "0", "0"};
+    };
+
+    type("Ctrl+Z");
+    ASSERT_EQ(shownResult(), "");
+    EXPECT_EQ(countsShownAfterOpening(), middleWon("1"));
+    type("Ctrl+Shift+Z");
+    ASSERT_EQ(shownResult(), "You won !");
+    EXPECT_EQ(countsShownAfterOpening(), middleWon("2"));
 }
 
 } // namespace
