@@ -28,6 +28,8 @@ struct TGameOptions {
     // Two people play at the one board, the man's colour and the other in turn; the computer
     // does not move.
     bool twoPlayers = false;
+    // The status bar shows the exact outcome of every column while a side is to move.
+    bool showAnalysis = false;
 
     bool operator==(const TGameOptions&) const = default;
 };

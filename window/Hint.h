@@ -1,13 +1,9 @@
 #pragma once
 
-#include "engine/Gioco.h"
-
-#include <cstdint>
-
+// Hint: the exact solver's best column for the side to move, with how the game then ends,
+// in the status bar; the focus goes to that column's button.
 namespace Unit1 {
 
-// The column the hint names for `side` on `board`: the strongest play the program knows, or
-// noColumn on a full board.
-std::int32_t hintColumn(const ::Board& board, Cell side);
+void showHint();
 
 } // namespace Unit1

@@ -4,6 +4,7 @@
 #include "window/GameState.h"
 #include "window/Hint.h"
 #include "window/Painter.h"
+#include "window/PositionAnalysis.h"
 #include "window/TForm1.h"
 #include "window/Turns.h"
 #include "window/TwoPlayers.h"
@@ -71,6 +72,7 @@ void showGameGoingOn(std::int32_t focusColumn) {
 } // namespace
 
 void disablePositionCommands() {
+    forgetAnalysis();
     Form1->Annulla1->SetEnabled(false);
     Form1->Ripeti1->SetEnabled(false);
     Form1->Suggerimento1->SetEnabled(false);
@@ -80,6 +82,8 @@ void enablePositionCommands(bool gameOver) {
     Form1->Annulla1->SetEnabled(hasTurnToTakeBack());
     Form1->Ripeti1->SetEnabled(History.canPutBack());
     Form1->Suggerimento1->SetEnabled(!gameOver);
+    forgetAnalysis();
+    showAnalysis();
 }
 
 void TForm1::Annulla1Click(TObject*) {
@@ -113,12 +117,17 @@ void TForm1::Ripeti1Click(TObject*) {
 }
 
 void TForm1::Suggerimento1Click(TObject*) {
-    const std::int32_t column = hintColumn(Board, sideToMove());
-    if (column == noColumn) {
-        return;
+    showHint();
+}
+
+void TForm1::Mostraanalisi1Click(TObject*) {
+    GameOptions.showAnalysis = !GameOptions.showAnalysis;
+    Mostraanalisi1->SetChecked(GameOptions.showAnalysis);
+    if (GameOptions.showAnalysis) {
+        showAnalysis();
+    } else {
+        hideAnalysis();
     }
-    StatusBar1->SetSimpleText(Translated("Hint: column %1", {std::to_string(column + 1)}));
-    columnButtons()[column]->SetFocus();
 }
 
 } // namespace Unit1

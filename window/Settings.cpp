@@ -6,6 +6,7 @@
 #include "toolkit/Translated.h"
 #include "window/GameState.h"
 #include "window/ManColour.h"
+#include "window/PositionAnalysis.h"
 #include "window/TForm1.h"
 #include "window/TwoPlayers.h"
 
@@ -25,6 +26,7 @@ const std::string kManIsRedValue = "uomorosso";
 const std::string kBigBoardValue = "ingrandito";
 // Stored only while on, so that the file of a player who never turns it on stays as it was.
 const std::string kTwoPlayersValue = "dueGiocatori";
+const std::string kShowAnalysisValue = "mostraAnalisi";
 
 // What the load found wrong with the settings file, until the status bar has told it.
 std::optional<TRegistryFileTrouble> troubleToTell;
@@ -84,19 +86,27 @@ std::string troubleNotice(const TRegistryFileTrouble& trouble) {
     return Translated("Damaged settings kept as %1.", {trouble.keptAs});
 }
 
-void loadTwoPlayers(const TRegistry& registry) {
-    bool twoPlayers = false;
-    if (readStored(registry, kTwoPlayersValue, &TRegistry::ReadBool, twoPlayers) && twoPlayers) {
-        applyTwoPlayers(true);
+// The options that are off by default are stored only while on, so that with all of them off
+// the file holds what it held before they existed.
+bool storedOn(const TRegistry& registry, const std::string& name) {
+    bool on = false;
+    return readStored(registry, name, &TRegistry::ReadBool, on) && on;
+}
+
+void saveWhileOn(TRegistry& registry, const std::string& name, bool on) {
+    if (on) {
+        registry.WriteBool(name, true);
+    } else {
+        registry.DeleteValue(name);
     }
 }
 
-void saveTwoPlayers(TRegistry& registry) {
-    if (GameOptions.twoPlayers) {
-        registry.WriteBool(kTwoPlayersValue, true);
-    } else {
-        registry.DeleteValue(kTwoPlayersValue);
+void loadOptionsOffByDefault(const TRegistry& registry) {
+    if (storedOn(registry, kTwoPlayersValue)) {
+        applyTwoPlayers(true);
     }
+    GameOptions.showAnalysis = storedOn(registry, kShowAnalysisValue);
+    Form1->Mostraanalisi1->SetChecked(GameOptions.showAnalysis);
 }
 
 } // namespace
@@ -116,7 +126,7 @@ void loadSettings() {
 
     loadManColour(registry);
     loadBoardSize(registry);
-    loadTwoPlayers(registry);
+    loadOptionsOffByDefault(registry);
 }
 
 void tellSettingsTrouble() {
@@ -136,12 +146,16 @@ void saveSettings() {
     registry.WriteBool(kManIsRedValue, GameOptions.manColor == clRed);
     registry.WriteBool(kBigBoardValue, GameOptions.bigBoard);
     registry.WriteBool(kVictoryLineValue, GameOptions.showVictoryLine);
-    saveTwoPlayers(registry);
+    saveWhileOn(registry, kTwoPlayersValue, GameOptions.twoPlayers);
+    saveWhileOn(registry, kShowAnalysisValue, GameOptions.showAnalysis);
 }
 
 // A failed write is reported and the window still closes: the values written before the
 // failure stay written, and a user is never left with a window that cannot be closed.
+// The solver's thread ends first: nothing is left to answer a window that is closing.
 void TForm1::FormClose(TObject*, TCloseAction&) {
+    forgetAnalysis();
+    solverWorker_.finish();
     try {
         saveSettings();
     } catch (const ERegistryException& error) {

@@ -60,8 +60,9 @@ TForm1::TForm1(TApplication* Owner)
       Gioca1(FindComponent<TMenuItem>("Gioca1")), Annulla1(FindComponent<TMenuItem>("Annulla1")),
       Ripeti1(FindComponent<TMenuItem>("Ripeti1")),
       Suggerimento1(FindComponent<TMenuItem>("Suggerimento1")), N6(FindComponent<TMenuItem>("N6")),
-      Duegiocatori1(FindComponent<TMenuItem>("Duegiocatori1")), N7(FindComponent<TMenuItem>("N7")),
-      Statistiche1(FindComponent<TMenuItem>("Statistiche1")),
+      Duegiocatori1(FindComponent<TMenuItem>("Duegiocatori1")),
+      Mostraanalisi1(FindComponent<TMenuItem>("Mostraanalisi1")),
+      N7(FindComponent<TMenuItem>("N7")), Statistiche1(FindComponent<TMenuItem>("Statistiche1")),
       Comesigioca1(FindComponent<TMenuItem>("Comesigioca1")) {
     connectHandlers();
     clearBoard(Board);
@@ -97,6 +98,7 @@ void TForm1::connectHandlers() {
     Connect("Ripeti1Click", &TForm1::Ripeti1Click);
     Connect("Suggerimento1Click", &TForm1::Suggerimento1Click);
     Connect("Duegiocatori1Click", &TForm1::Duegiocatori1Click);
+    Connect("Mostraanalisi1Click", &TForm1::Mostraanalisi1Click);
     Connect("FormKeyDown", &TForm1::FormKeyDown);
     Connect("Statistiche1Click", &TForm1::Statistiche1Click);
     Connect("Comesigioca1Click", &TForm1::Comesigioca1Click);

@@ -9,6 +9,7 @@
 #include "toolkit/TMenuItem.h"
 #include "toolkit/TPanel.h"
 #include "toolkit/TStatusBar.h"
+#include "window/SolverWorker.h"
 
 #include <array>
 
@@ -56,6 +57,7 @@ public:
     TMenuItem* Suggerimento1;
     TMenuItem* N6;
     TMenuItem* Duegiocatori1;
+    TMenuItem* Mostraanalisi1;
     TMenuItem* N7;
     TMenuItem* Statistiche1;
     TMenuItem* Comesigioca1;
@@ -86,6 +88,7 @@ public:
     void Ripeti1Click(TObject* Sender);
     void Suggerimento1Click(TObject* Sender);
     void Duegiocatori1Click(TObject* Sender);
+    void Mostraanalisi1Click(TObject* Sender);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Statistiche1Click(TObject* Sender);
     void Comesigioca1Click(TObject* Sender);
@@ -98,10 +101,15 @@ public:
     // BitBtn1 to BitBtn7, column 0 first.
     std::array<TBitBtn*, boardColumns> columnButtons() const;
 
+    // The exact solver's thread, for Hint, the analysis and the perfect computer.
+    SolverWorker& solverWorker() { return solverWorker_; }
+
 private:
     void connectHandlers();
     void setLevel(std::int32_t depth);
     void setWhoBegins(bool computer);
+
+    SolverWorker solverWorker_;
 };
 
 extern TForm1* Form1;

@@ -129,6 +129,10 @@
         <source>&amp;Two players</source>
         <translation>Zwei S&amp;pieler</translation>
     </message>
+    <message>
+        <source>Show &amp;analysis</source>
+        <translation>&amp;Analyse zeigen</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -157,8 +161,8 @@
         <translation>Die Stufen, im selben Menü: Leicht schaut 2 Züge voraus, Mittel (geht so) 4, Schwer (sehr!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Das Menü Spielen: Zug zurücknehmen (Strg+Z) nimmt deinen letzten Zug und die Antwort des Computers zurück, Zug wiederholen (Strg+Umschalt+Z) setzt sie wieder, Tipp (Strg+H) zeigt eine gute Spalte. Zwei Spieler lässt zwei Personen, Rot und Gelb, an einem Bildschirm spielen. Statistik zählt die gewonnenen, verlorenen und unentschiedenen Spiele.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Das Menü Spielen: Zug zurücknehmen (Strg+Z) nimmt deinen letzten Zug und die Antwort des Computers zurück, Zug wiederholen (Strg+Umschalt+Z) setzt sie wieder, Tipp (Strg+H) zeigt die beste Spalte und wie das Spiel dann endet. Analyse zeigen sagt, wenn du am Zug bist, wie jede Spalte bei perfektem Spiel endet. Zwei Spieler lässt zwei Personen, Rot und Gelb, an einem Bildschirm spielen. Statistik zählt die gewonnenen, verlorenen und unentschiedenen Spiele.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -265,6 +269,54 @@
     <message>
         <source>Yellow won !</source>
         <translation>Gelb hat gewonnen!</translation>
+    </message>
+    <message>
+        <source>(wins in 1 move)</source>
+        <translation>(gewinnt in 1 Zug)</translation>
+    </message>
+    <message>
+        <source>(wins in %1 moves)</source>
+        <translation>(gewinnt in %1 Zügen)</translation>
+    </message>
+    <message>
+        <source>(loses in 1 move)</source>
+        <translation>(verliert in 1 Zug)</translation>
+    </message>
+    <message>
+        <source>(loses in %1 moves)</source>
+        <translation>(verliert in %1 Zügen)</translation>
+    </message>
+    <message>
+        <source>(draws)</source>
+        <translation>(unentschieden)</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>gewinnt</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>gewinnen</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>unentschieden</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>unentschieden</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>verliert</translation>
+    </message>
+    <message>
+        <source>lose</source>
+        <translation>verlieren</translation>
+    </message>
+    <message>
+        <source>Analysing ...</source>
+        <translation>Analyse läuft ...</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,10 @@
         <source>&amp;Two players</source>
         <translation>Dos &amp;jugadores</translation>
     </message>
+    <message>
+        <source>Show &amp;analysis</source>
+        <translation>&amp;Mostrar análisis</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -157,8 +161,8 @@
         <translation>Los niveles, en el mismo menú: Fácil mira 2 jugadas por delante, Medio (no tanto) 4, Difícil (¡mucho!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>El menú Jugar: Deshacer jugada (Control+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Control+Mayúsculas+Z) las vuelve a poner, Pista (Control+H) indica una buena columna. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>El menú Jugar: Deshacer jugada (Control+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Control+Mayúsculas+Z) las vuelve a poner, Pista (Control+H) indica la mejor columna y cómo acaba entonces la partida. Mostrar análisis dice, cuando te toca, cómo acaba cada columna con un juego perfecto. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -265,6 +269,54 @@
     <message>
         <source>Yellow won !</source>
         <translation>¡Gana el amarillo!</translation>
+    </message>
+    <message>
+        <source>(wins in 1 move)</source>
+        <translation>(gana en 1 jugada)</translation>
+    </message>
+    <message>
+        <source>(wins in %1 moves)</source>
+        <translation>(gana en %1 jugadas)</translation>
+    </message>
+    <message>
+        <source>(loses in 1 move)</source>
+        <translation>(pierde en 1 jugada)</translation>
+    </message>
+    <message>
+        <source>(loses in %1 moves)</source>
+        <translation>(pierde en %1 jugadas)</translation>
+    </message>
+    <message>
+        <source>(draws)</source>
+        <translation>(empata)</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>gana</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>ganan</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>empata</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>empatan</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>pierde</translation>
+    </message>
+    <message>
+        <source>lose</source>
+        <translation>pierden</translation>
+    </message>
+    <message>
+        <source>Analysing ...</source>
+        <translation>Analizando ...</translation>
     </message>
 </context>
 </TS>

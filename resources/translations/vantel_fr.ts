@@ -129,6 +129,10 @@
         <source>&amp;Two players</source>
         <translation>&amp;Deux joueurs</translation>
     </message>
+    <message>
+        <source>Show &amp;analysis</source>
+        <translation>Afficher l&apos;a&amp;nalyse</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -157,8 +161,8 @@
         <translation>Les niveaux, dans le même menu : Facile regarde 2 coups à l&apos;avance, Moyen (pas trop) 4, Difficile (très !) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Indice (Ctrl+H) indique une bonne colonne. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Indice (Ctrl+H) indique la meilleure colonne et comment la partie finit alors. Afficher l&apos;analyse dit, quand c&apos;est à vous de jouer, comment finit chaque colonne avec un jeu parfait. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -265,6 +269,54 @@
     <message>
         <source>Yellow won !</source>
         <translation>Jaune gagne !</translation>
+    </message>
+    <message>
+        <source>(wins in 1 move)</source>
+        <translation>(gagne en 1 coup)</translation>
+    </message>
+    <message>
+        <source>(wins in %1 moves)</source>
+        <translation>(gagne en %1 coups)</translation>
+    </message>
+    <message>
+        <source>(loses in 1 move)</source>
+        <translation>(perd en 1 coup)</translation>
+    </message>
+    <message>
+        <source>(loses in %1 moves)</source>
+        <translation>(perd en %1 coups)</translation>
+    </message>
+    <message>
+        <source>(draws)</source>
+        <translation>(partie nulle)</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>gagne</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>gagnent</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>nulle</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>nulles</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>perd</translation>
+    </message>
+    <message>
+        <source>lose</source>
+        <translation>perdent</translation>
+    </message>
+    <message>
+        <source>Analysing ...</source>
+        <translation>Analyse en cours ...</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,10 @@
         <source>&amp;Two players</source>
         <translation>&amp;Due giocatori</translation>
     </message>
+    <message>
+        <source>Show &amp;analysis</source>
+        <translation>&amp;Mostra analisi</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -157,8 +161,8 @@
         <translation>I livelli, nello stesso menu: Facile guarda 2 mosse avanti, Medio (mica tanto) 4, Difficile (molto!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica una buona colonna. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica la colonna migliore e come finisce poi la partita. Mostra analisi dice, quando tocca a te, come finisce ogni colonna con il gioco perfetto. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -265,6 +269,54 @@
     <message>
         <source>Yellow won !</source>
         <translation>Vince il giallo !</translation>
+    </message>
+    <message>
+        <source>(wins in 1 move)</source>
+        <translation>(vince in 1 mossa)</translation>
+    </message>
+    <message>
+        <source>(wins in %1 moves)</source>
+        <translation>(vince in %1 mosse)</translation>
+    </message>
+    <message>
+        <source>(loses in 1 move)</source>
+        <translation>(perde in 1 mossa)</translation>
+    </message>
+    <message>
+        <source>(loses in %1 moves)</source>
+        <translation>(perde in %1 mosse)</translation>
+    </message>
+    <message>
+        <source>(draws)</source>
+        <translation>(pareggia)</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>vince</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>vincono</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>pareggia</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>pareggiano</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>perde</translation>
+    </message>
+    <message>
+        <source>lose</source>
+        <translation>perdono</translation>
+    </message>
+    <message>
+        <source>Analysing ...</source>
+        <translation>Analisi in corso ...</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,10 @@
         <source>&amp;Two players</source>
         <translation>T&amp;wee spelers</translation>
     </message>
+    <message>
+        <source>Show &amp;analysis</source>
+        <translation>&amp;Analyse tonen</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -157,8 +161,8 @@
         <translation>De niveaus, in hetzelfde menu: Makkelijk kijkt 2 zetten vooruit, Gemiddeld (valt mee) 4, Moeilijk (erg!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet herhalen (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst een goede kolom aan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet herhalen (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst de beste kolom aan en hoe het spel dan afloopt. Analyse tonen vertelt, als jij aan zet bent, hoe elke kolom bij perfect spel afloopt. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -265,6 +269,54 @@
     <message>
         <source>Yellow won !</source>
         <translation>Geel wint!</translation>
+    </message>
+    <message>
+        <source>(wins in 1 move)</source>
+        <translation>(wint in 1 zet)</translation>
+    </message>
+    <message>
+        <source>(wins in %1 moves)</source>
+        <translation>(wint in %1 zetten)</translation>
+    </message>
+    <message>
+        <source>(loses in 1 move)</source>
+        <translation>(verliest in 1 zet)</translation>
+    </message>
+    <message>
+        <source>(loses in %1 moves)</source>
+        <translation>(verliest in %1 zetten)</translation>
+    </message>
+    <message>
+        <source>(draws)</source>
+        <translation>(remise)</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>wint</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>winnen</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>remise</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>verliest</translation>
+    </message>
+    <message>
+        <source>lose</source>
+        <translation>verliezen</translation>
+    </message>
+    <message>
+        <source>Analysing ...</source>
+        <translation>Analyseren ...</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,10 @@
         <source>&amp;Two players</source>
         <translation>Dois &amp;jogadores</translation>
     </message>
+    <message>
+        <source>Show &amp;analysis</source>
+        <translation>&amp;Mostrar análise</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -157,8 +161,8 @@
         <translation>Os níveis, no mesmo menu: Fácil olha 2 jogadas à frente, Médio (nem tanto) 4, Difícil (muito!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows a good column. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra uma boa coluna. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra a melhor coluna e como o jogo termina então. Mostrar análise diz, quando é a sua vez, como termina cada coluna com um jogo perfeito. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -265,6 +269,54 @@
     <message>
         <source>Yellow won !</source>
         <translation>O amarelo venceu!</translation>
+    </message>
+    <message>
+        <source>(wins in 1 move)</source>
+        <translation>(ganha em 1 jogada)</translation>
+    </message>
+    <message>
+        <source>(wins in %1 moves)</source>
+        <translation>(ganha em %1 jogadas)</translation>
+    </message>
+    <message>
+        <source>(loses in 1 move)</source>
+        <translation>(perde em 1 jogada)</translation>
+    </message>
+    <message>
+        <source>(loses in %1 moves)</source>
+        <translation>(perde em %1 jogadas)</translation>
+    </message>
+    <message>
+        <source>(draws)</source>
+        <translation>(empata)</translation>
+    </message>
+    <message>
+        <source>wins</source>
+        <translation>ganha</translation>
+    </message>
+    <message>
+        <source>win</source>
+        <translation>ganham</translation>
+    </message>
+    <message>
+        <source>draws</source>
+        <translation>empata</translation>
+    </message>
+    <message>
+        <source>draw</source>
+        <translation>empatam</translation>
+    </message>
+    <message>
+        <source>loses</source>
+        <translation>perde</translation>
+    </message>
+    <message>
+        <source>lose</source>
+        <translation>perdem</translation>
+    </message>
+    <message>
+        <source>Analysing ...</source>
+        <translation>Analisando ...</translation>
     </message>
 </context>
 </TS>

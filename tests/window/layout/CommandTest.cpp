@@ -11,7 +11,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 using Unit1::Form1;
@@ -20,8 +19,9 @@ using Unit1::GameOptions;
 namespace {
 
 constexpr const char* kOptionItems[] = {
-    "Evidenziaultimamossa1", "Lineavittoria1", "Bigboard1",   "Facile1",     "Mediomicatanto1",
-    "Difficilemolto1",       "Uomorosso1",     "Uomogiallo1", "Iniziauomo1", "Iniziacomputer1",
+    "Evidenziaultimamossa1", "Lineavittoria1",  "Bigboard1",      "Facile1",
+    "Mediomicatanto1",       "Difficilemolto1", "Uomorosso1",     "Uomogiallo1",
+    "Iniziauomo1",           "Iniziacomputer1", "Mostraanalisi1",
 };
 
 // The options and the names of the option items that carry a mark.
@@ -29,13 +29,7 @@ struct OptionState {
     Unit1::TGameOptions options;
     std::string marks;
 
-    bool operator==(const OptionState& other) const {
-        const auto fields = [](const Unit1::TGameOptions& o) {
-            return std::tuple(o.searchDepth, o.computerBegins, o.markLastMove, o.showVictoryLine,
-                              o.manIsRed, o.debugMode, o.bigBoard, o.manColor, o.computerColor);
-        };
-        return fields(options) == fields(other.options) && marks == other.marks;
-    }
+    bool operator==(const OptionState&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const OptionState& state) {
@@ -43,7 +37,7 @@ std::ostream& operator<<(std::ostream& out, const OptionState& state) {
     return out << "depth " << o.searchDepth << ", computer begins " << o.computerBegins << ", mark "
                << o.markLastMove << ", line " << o.showVictoryLine << ", debug " << o.debugMode
                << ", big " << o.bigBoard << ", colours " << std::hex << o.manColor << "/"
-               << o.computerColor << std::dec << ", marks [" << state.marks << "]";
+               << o.computerColor << std::dec << ", analysis " << o.showAnalysis << ", marks [" << state.marks << "]";
 }
 
 OptionState shownOptions() {
@@ -117,6 +111,11 @@ const OptionCase kOptionCases[] = {
      "Evidenziaultimamossa1 Lineavittoria1 Bigboard1 Mediomicatanto1 Uomorosso1 Iniziauomo1",
      true},
     {"Debug", {"F12"}, [](auto& o) { o.debugMode = true; }, kStartMarks, false},
+    {"Show analysis",
+     {"Mostraanalisi1"},
+     [](auto& o) { o.showAnalysis = true; },
+     "Evidenziaultimamossa1 Lineavittoria1 Mediomicatanto1 Uomorosso1 Iniziauomo1 Mostraanalisi1",
+     false},
 };
 
 void PrintTo(const OptionCase& c, std::ostream* out) {

@@ -55,6 +55,7 @@ const MenuRow kMenu[] = {
     {"Suggerimento1", "&Hint", "Ctrl+H", false, true},
     {"N6", "-", "", false, true},
     {"Duegiocatori1", "&Two players", "", false, true},
+    {"Mostraanalisi1", "Show &analysis", "", false, true},
     {"N7", "-", "", false, true},
     {"Statistiche1", "&Statistics ...", "", false, true},
     {"N1", "&?", "", false, true},

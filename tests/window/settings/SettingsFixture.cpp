@@ -7,7 +7,9 @@
 #include "window/TForm1.h"
 
 #include <iomanip>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 using TestSupport::Mark;
 using Unit1::Form1;
@@ -38,6 +40,7 @@ Unit1::TGameOptions optionsShowing(const ShownOptions& shown) {
     options.manIsRed = shown.manRed;
     options.bigBoard = shown.bigBoard;
     options.twoPlayers = shown.twoPlayers;
+    options.showAnalysis = shown.showAnalysis;
     options.manColor = shown.manRed ? clRed : clYellow;
     options.computerColor = shown.manRed ? clYellow : clRed;
     return options;
@@ -79,6 +82,7 @@ void SettingsTest::expectWindowShows(const ShownOptions& expected) {
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Uomogiallo1), markOf(!expected.manRed));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Bigboard1), markOf(expected.bigBoard));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Duegiocatori1), markOf(expected.twoPlayers));
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Mostraanalisi1), markOf(expected.showAnalysis));
     EXPECT_EQ(TestSupport::ClientSize(*Form1), expected.bigBoard ? kBigClient : kNormalClient);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziauomo1), Mark::checkMark);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziacomputer1), Mark::none);
@@ -91,8 +95,14 @@ std::string valueLines(const StoredValues& values) {
     if (values.victoryLine) {
         lines += dwordLine("lineaVittoria", *values.victoryLine);
     }
-    if (values.twoPlayers) {
-        lines += dwordLine("dueGiocatori", *values.twoPlayers);
+    const std::pair<const char*, std::optional<std::int32_t>> whileOn[] = {
+        {"dueGiocatori", values.twoPlayers},
+        {"mostraAnalisi", values.showAnalysis},
+    };
+    for (const auto& [name, value] : whileOn) {
+        if (value) {
+            lines += dwordLine(name, *value);
+        }
     }
     return lines;
 }

@@ -16,6 +16,7 @@ struct ShownOptions {
     bool manRed = true;
     bool bigBoard = false;
     bool twoPlayers = false;
+    bool showAnalysis = false;
 };
 
 // The five values as the program stores them, in the order it writes them; a victory line of
@@ -28,6 +29,7 @@ struct StoredValues {
     std::optional<std::int32_t> victoryLine = 1;
     // Written after the five, and only while on.
     std::optional<std::int32_t> twoPlayers = std::nullopt;
+    std::optional<std::int32_t> showAnalysis = std::nullopt;
 };
 
 enum class CloseWay { quitCommand, closeBox };

@@ -47,6 +47,12 @@ const StoredCase kStoredCases[] = {
      {.twoPlayers = true},
      valueLines({.twoPlayers = 1})},
     {"TwoPlayersOffIsLeftOut", valueLines({.twoPlayers = 0}), {}, valueLines({})},
+    {"ShowAnalysis",
+     valueLines({.showAnalysis = 1}),
+     {.showAnalysis = true},
+     valueLines({.showAnalysis = 1})},
+    {"ShowAnalysisOffIsLeftOut", valueLines({.showAnalysis = 0}), {}, valueLines({})},
+
     {"NamesInOtherLetterCase",
      "\"RICORSIONE\"=dword:00000006\n"
      "\"Evidenzia\"=dword:00000000\n"

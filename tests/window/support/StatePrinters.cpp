@@ -10,7 +10,8 @@ void PrintTo(const TGameOptions& options, std::ostream* out) {
          << ", showVictoryLine " << options.showVictoryLine << ", manIsRed " << options.manIsRed
          << ", debugMode " << options.debugMode << ", bigBoard " << options.bigBoard
          << ", manColor 0x" << std::hex << options.manColor << ", computerColor 0x"
-         << options.computerColor << std::dec << ", twoPlayers " << options.twoPlayers << "}";
+         << options.computerColor << std::dec << ", twoPlayers " << options.twoPlayers
+         << ", showAnalysis " << options.showAnalysis << "}";
 }
 
 void PrintTo(const TGameState& state, std::ostream* out) {

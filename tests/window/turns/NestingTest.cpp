@@ -8,6 +8,7 @@
 #include "window/GameState.h"
 #include "window/TForm1.h"
 
+#include <cctype>
 #include <functional>
 
 using Unit1::Form1;
@@ -40,6 +41,7 @@ enum class Command {
     twoPlayers,
     digitKey,
     downKey,
+    showAnalysis,
 };
 
 // Presses of OK in the dialog that the last command opened.
@@ -83,6 +85,7 @@ const CommandEntry& entryOf(Command command) {
         {"TwoPlayers", [] { TestSupport::PostMenuClick(*Form1->Duegiocatori1); }},
         {"DigitKey", [] { TestSupport::PostKey("5"); }},
         {"DownKey", [] { TestSupport::PostKey("Down"); }},
+        {"ShowAnalysis", [] { TestSupport::PostMenuClick(*Form1->Mostraanalisi1); }},
     };
     return entries[static_cast<int>(command)];
 }
@@ -303,9 +306,23 @@ void expectTwoPlayersWhereGuarded(TurnPhase phase, Discs otherwise) {
     }
 }
 
+// The solver answers a hint from its own thread: "Analysing ..." shows until it has.
+bool solverAsked() {
+    const std::string status = TurnTest::statusText();
+    return status.starts_with("Hint: column ") || status == "Analysing ...";
+}
+
 void expectHintWhereTheManIsToMove(TurnPhase phase) {
-    const bool hinted = TurnTest::statusText().starts_with("Hint: column ");
+    const bool hinted = solverAsked();
     EXPECT_EQ(hinted, phase == TurnPhase::manToMove) << TurnTest::statusText();
+}
+
+// "Show analysis" asks the solver once a side is to move; its answer may still be on the way.
+void expectAnalysisAsked() {
+    EXPECT_TRUE(GameOptions.showAnalysis);
+    const std::string status = TurnTest::statusText();
+    EXPECT_TRUE(status == "Analysing ..." || (!status.empty() && std::isdigit(status[0])))
+        << status;
 }
 
 // The man's disc in column 3 and the computer's answer.
@@ -392,6 +409,11 @@ std::vector<CommandRow> turnRows() {
              EXPECT_EQ(Unit1::Board[cellIndex(4, 3)], played ? manCell : emptyCell)
                  << "the focus is back on the column just played";
          }},
+        {Command::showAnalysis,
+         [](TurnPhase) {
+             expectTurnGoesOn();
+             expectAnalysisAsked();
+         }},
     };
 }
 
@@ -433,6 +455,11 @@ std::vector<CommandRow> newGameRows() {
         {Command::digitKey,
          [](TurnPhase phase) {
              EXPECT_EQ(discsOnBoard(), (phase == TurnPhase::manToMove ? Discs{1, 2} : Discs{0, 1}));
+         }},
+        {Command::showAnalysis,
+         [](TurnPhase) {
+             expectNewGame();
+             expectAnalysisAsked();
          }},
     };
 }

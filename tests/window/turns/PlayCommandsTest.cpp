@@ -180,7 +180,9 @@ TEST_P(HintTest, CtrlHNamesTheColumnThatDoesNotLoseAtOnce) {
     const HintCase& c = GetParam();
     setPosition(c.picture);
     type("Ctrl+H");
-    EXPECT_EQ(statusText(), "Hint: column " + std::to_string(c.column + 1));
+    ASSERT_TRUE(awaitSolver());
+    EXPECT_TRUE(statusText().starts_with("Hint: column " + std::to_string(c.column + 1) + " ("))
+        << statusText();
     EXPECT_TRUE(Form1->columnButtons()[c.column]->Focused());
     EXPECT_EQ(sleeps().size(), 0u) << "nothing is played";
     Unit1::Board[cellIndex(landingRow(Unit1::Board, c.column), c.column)] = manCell;

@@ -8,6 +8,9 @@
 #include "window/Painter.h"
 #include "window/TForm1.h"
 
+#include <chrono>
+#include <thread>
+
 using Unit1::Form1;
 
 namespace {
@@ -49,6 +52,29 @@ void TurnTest::type(const std::string& key) {
 void TurnTest::setPosition(std::string_view picture) {
     Unit1::Board = boardFromPicture(picture);
     Unit1::drawBoard();
+}
+
+void TurnTest::setMoves(std::string_view moves) {
+    clearBoard(Unit1::Board);
+    Cell side = manCell;
+    for (const char move : moves) {
+        const std::int32_t column = move - '1';
+        Unit1::Board[cellIndex(landingRow(Unit1::Board, column), column)] = side;
+        side = side == manCell ? computerCell : manCell;
+    }
+    Unit1::drawBoard();
+}
+
+bool TurnTest::awaitSolver() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (statusText() == "Analysing ...") {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Application->ProcessMessages();
+    }
+    return true;
 }
 
 std::string TurnTest::shownResult() {

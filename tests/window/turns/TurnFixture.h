@@ -20,6 +20,12 @@ public:
     static void type(const std::string& key);
     // Puts the discs of the picture (see boardFromPicture) on the game board and repaints.
     static void setPosition(std::string_view picture);
+    // Puts the discs of the columns played, digits 1 to 7, on the game board, the man's first,
+    // and repaints.
+    static void setMoves(std::string_view moves);
+    // Runs the message pump until the exact solver has answered (the status bar no longer
+    // reads "Analysing ..."); false when it has not within half a minute.
+    static bool awaitSolver();
     // The result caption when it is shown, else empty.
     static std::string shownResult();
     static std::string statusText();

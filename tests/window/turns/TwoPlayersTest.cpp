@@ -126,7 +126,8 @@ TEST_F(TwoPlayersTest, TheHintIsForTheSideToMove) {
     press(5);
     ASSERT_EQ(statusText(), "Yellow to move");
     type("Ctrl+H");
-    EXPECT_EQ(statusText(), "Hint: column 1");
+    ASSERT_TRUE(awaitSolver());
+    EXPECT_EQ(statusText(), "Hint: column 1 (wins in 1 move)");
 }
 
 TEST_F(TwoPlayersTest, TurningItOffStartsAGameAgainstTheComputer) {

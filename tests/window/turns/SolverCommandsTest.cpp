@@ -1,0 +1,107 @@
+#include "TurnFixture.h"
+#include "toolkit/TApplication.h"
+#include "window/GameState.h"
+#include "window/TForm1.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+using Unit1::Form1;
+
+// Hint and "Show analysis" ask the exact solver, which works on a
+// thread of its own. The positions are given as the columns played, the man first; the scores
+// they end in come from the solver's own position sets.
+namespace {
+
+struct HintCase {
+    const char* moves;
+    const char* hint;
+    std::int32_t column;
+};
+
+struct AnalysisCase {
+    const char* moves;
+    const char* analysis;
+};
+
+// The first of these analyses, which the stale-answer test must never see.
+const AnalysisCase analysisCases[] = {
+    {"5134651253662732", "4 5 win \u00b7 1 2 3 6 7 lose"},
+    {"111175655311372455", "2 3 4 6 win \u00b7 5 7 draw"},
+};
+
+} // namespace
+
+TEST_F(TurnTest, HintNamesTheBestColumnAndHowTheGameThenEnds) {
+    const HintCase cases[] = {
+        {"5134651253662732", "Hint: column 4 (wins in 2 moves)", 3},
+        {"573113543174636146", "Hint: column 5 (wins in 7 moves)", 4},
+        {"2523121637117562571635445226", "Hint: column 3 (draws)", 2},
+        {"7411623673676334767443", "Hint: column 2 (loses in 2 moves)", 1},
+    };
+    for (const HintCase& c : cases) {
+        setMoves(c.moves);
+        type("Ctrl+H");
+        ASSERT_TRUE(awaitSolver()) << c.moves;
+        EXPECT_EQ(statusText(), c.hint) << c.moves;
+        EXPECT_TRUE(Form1->columnButtons()[c.column]->Focused()) << c.moves;
+    }
+}
+
+TEST_F(TurnTest, ShowAnalysisTellsTheOutcomeOfEveryColumn) {
+    Form1->Mostraanalisi1Click(Form1);
+    EXPECT_TRUE(Form1->Mostraanalisi1->Checked());
+    for (const AnalysisCase& c : analysisCases) {
+        setMoves(c.moves);
+        Form1->Mostraanalisi1Click(Form1);
+        Form1->Mostraanalisi1Click(Form1);
+        EXPECT_EQ(statusText(), "Analysing ...") << c.moves;
+        ASSERT_TRUE(awaitSolver()) << c.moves;
+        EXPECT_EQ(statusText(), c.analysis);
+    }
+    Form1->Mostraanalisi1Click(Form1);
+    EXPECT_EQ(statusText(), "") << "turned off, the analysis goes";
+}
+
+TEST_F(TurnTest, TheDebugReadoutKeepsTheStatusBar) {
+    Form1->debug1Click(Form1);
+    Form1->Mostraanalisi1Click(Form1);
+    press(0);
+    const std::string readout = statusText();
+    EXPECT_EQ(std::count(readout.begin(), readout.end(), '/'), 6) << readout;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Application->ProcessMessages();
+    EXPECT_EQ(statusText(), readout);
+}
+
+TEST_F(TurnTest, TheWindowAnswersAtOnceWhileALongAnalysisRuns) {
+    // Four discs near the edge: far more than a blink for the solver.
+    setMoves("1177");
+    Form1->Mostraanalisi1Click(Form1);
+    ASSERT_EQ(statusText(), "Analysing ...");
+    TestSupport::PostMenuClick(*Form1->Evidenziaultimamossa1);
+    Application->ProcessMessages();
+    EXPECT_FALSE(Unit1::GameOptions.markLastMove) << "the menu command ran";
+    EXPECT_EQ(statusText(), "Analysing ...") << "while the analysis still runs";
+    // A new game stops it: its own analysis, from the opening book, follows.
+    type("F2");
+    EXPECT_NE(statusText(), "") << "the new game's position is analysed";
+}
+
+TEST_F(TurnTest, AnAnswerOvertakenByAMoveIsDropped) {
+    const AnalysisCase& overtaken = analysisCases[0];
+    setMoves(overtaken.moves);
+    Form1->Mostraanalisi1Click(Form1);
+    // The man's disc waits in the queue before the answer can come; the answer comes while
+    // the window sleeps, and waits behind it.
+    TestSupport::PostClick(*Form1->BitBtn5);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::vector<std::string> shown;
+    TestSupport::SetPumpObserver([&shown] { shown.push_back(statusText()); });
+    Application->ProcessMessages();
+    TestSupport::SetPumpObserver({});
+    ASSERT_TRUE(awaitSolver());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), overtaken.analysis), 0);
+    EXPECT_NE(statusText(), overtaken.analysis);
+}

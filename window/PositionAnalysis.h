@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Gioco.h"
+#include "engine/Solver.h"
+
+#include <functional>
+
+// The exact analysis of the position at rest, for Hint and "Show analysis": the worker computes
+// it off the window's thread, and it is kept until the position changes.
+namespace Unit1 {
+
+using AnalysisUse = std::function<void(const solver::Analysis&)>;
+
+// Calls `use` with the analysis of the game's Board for `side` to move: at once when it is
+// known, otherwise from the message loop once the worker has it, unless the position changes
+// first. Meanwhile the status bar reads "Analysing ...".
+void withAnalysis(Cell side, AnalysisUse use);
+// The position changes: the job in progress stops, and what waited for it is dropped.
+void forgetAnalysis();
+// The outcome of every column in the status bar, when "Show analysis" is on, a side is to move
+// (Hint is enabled) and the debug readout does not hold the status bar.
+void showAnalysis();
+// "Show analysis" was turned off: the status bar no longer shows what it put there.
+void hideAnalysis();
+
+} // namespace Unit1

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Solver.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+namespace Unit1 {
+
+// The exact solver on a thread of its own, so that the window goes on handling messages while
+// it works. It does one job at a time: a new job, or stop(), ends the job in progress, and the
+// answer of that one never arrives. Jobs are given and answered on the window's thread; the
+// worker's thread sees nothing of the game but its own copy of the position. The thread, the
+// solver's table and the opening book come with the first job, not before.
+class SolverWorker {
+public:
+    using Answer = std::function<void(const solver::Analysis&)>;
+
+    SolverWorker();
+    // Stops the job in progress and ends the thread.
+    ~SolverWorker();
+    SolverWorker(const SolverWorker&) = delete;
+    SolverWorker& operator=(const SolverWorker&) = delete;
+
+    // Analyses `position`; `answer` runs on the window's thread, in its message loop, unless
+    // another job or stop() came first.
+    void analyse(const solver::Position& position, Answer answer);
+    // Ends the job in progress: its answer is dropped.
+    void stop();
+    // Stops, and ends the thread; a later job starts it again.
+    void finish();
+
+private:
+    using Task = std::function<void(solver::Solver&, std::stop_token)>;
+
+    // A new job number: from now on only the answer of that job is wanted.
+    std::uint64_t nextJob();
+    // Hands `task` over in place of the job in progress, starting the thread when needed.
+    void give(Task task);
+    void serve();
+
+    // The window's thread only: the number of the job whose answer is still wanted. Posted
+    // answers hold it weakly, so that one arriving after the worker is gone finds nothing.
+    std::shared_ptr<std::uint64_t> wantedJob_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Task> pending_; // guarded by mutex_
+    std::stop_source running_;    // guarded by mutex_: the stop of the job in progress
+    bool ending_ = false;         // guarded by mutex_
+
+    std::optional<solver::Solver> solver_; // the worker's thread only, while it runs
+    std::thread thread_;
+};
+
+} // namespace Unit1
