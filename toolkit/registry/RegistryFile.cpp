@@ -21,7 +21,7 @@ namespace {
 constexpr std::size_t kMaxFileBytes = 1024 * 1024;
 // Long enough for the closes of several other copies, each a few commits flushed to a busy disk
 // under the lock it holds throughout, short enough that a stuck holder is reported.
-constexpr auto kLockTimeout = std::chrono::seconds(5);
+std::chrono::milliseconds lockWait = std::chrono::seconds(5);
 constexpr std::string_view kLockSuffix = ".lock";
 
 // Sets the damaged file aside only once its replacement is written, and puts it back when the
@@ -65,8 +65,11 @@ RegistryFile::Snapshot RegistryFile::read() const {
 
 FileLock RegistryFile::lock() const {
     createPrivateFolders(file_.parent_path());
-    return FileLock(file_.string() + std::string(kLockSuffix),
-                    std::chrono::duration_cast<std::chrono::milliseconds>(kLockTimeout));
+    return FileLock(file_.string() + std::string(kLockSuffix), lockWait);
+}
+
+std::chrono::milliseconds RegistryFile::setLockWait(std::chrono::milliseconds wait) {
+    return std::exchange(lockWait, wait);
 }
 
 RegistryFile::Committed RegistryFile::commit(const FileLock&, const Change& change) const {

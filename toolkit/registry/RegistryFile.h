@@ -3,6 +3,7 @@
 #include "toolkit/registry/FileLock.h"
 #include "toolkit/registry/RegistryDocument.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -40,8 +41,13 @@ public:
 
     Snapshot read() const;
 
-    // The lock that every commit runs under; makes the file's folders first.
+    // The lock that every commit runs under; makes the file's folders first. Waits a bounded
+    // time for another holder (5 s unless set), then throws.
     FileLock lock() const;
+    // Sets how long lock() waits, for every file, and returns the wait set before. The program
+    // keeps the default; tests of many copies at once wait longer, so that a slow machine
+    // cannot fail them.
+    static std::chrono::milliseconds setLockWait(std::chrono::milliseconds wait);
 
     // Returns the document as committed. An unparseable file is set aside as a backup once the
     // new file is written (one line on standard error says so), and the change then starts from

@@ -3,7 +3,9 @@
 #include "SignalPipe.h"
 #include "toolkit/TRegistry.h"
 #include "toolkit/registry/RegFileParser.h"
+#include "toolkit/registry/RegistryFile.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -65,7 +67,25 @@ void expectSound(const std::string& bytes, std::set<std::int32_t> allowedShared)
     EXPECT_TRUE(!shared || allowedShared.contains(*shared)) << bytes;
 }
 
-using ConcurrencyTest = RegistryFixture;
+// Copies that wait for each other as long as they must: the last of eight closes at once waits
+// for some 35 commits, each flushed to disk, which a loaded machine may stretch past the bounded
+// wait of the program (LockTest keeps that one). Only a lost or mixed value fails these tests.
+class ConcurrencyTest : public RegistryFixture {
+protected:
+    void SetUp() override {
+        RegistryFixture::SetUp();
+        programsWait_ = registry::RegistryFile::setLockWait(kPatientWait);
+    }
+    void TearDown() override {
+        registry::RegistryFile::setLockWait(programsWait_);
+        RegistryFixture::TearDown();
+    }
+
+private:
+    // Within the test's own time limit, so that a holder that never lets go is still reported.
+    static constexpr std::chrono::milliseconds kPatientWait = std::chrono::seconds(90);
+    std::chrono::milliseconds programsWait_{};
+};
 
 TEST_F(ConcurrencyTest, CopiesCommittingAtOnceNeverCorruptNorLoseValues) {
     writeFile(std::string(kHeaderLines) + "[HKEY_CURRENT_USER\\Software\\Other]\n"
