@@ -1,7 +1,6 @@
 #include "window/Hint.h"
 
 #include "engine/TieBreak.h"
-#include "toolkit/Translated.h"
 #include "window/GameState.h"
 #include "window/Outcome.h"
 #include "window/PositionAnalysis.h"
@@ -24,8 +23,7 @@ void showHintFrom(const solver::Analysis& analysis) {
     if (column == noColumn) {
         return;
     }
-    const std::string text = Translated("Hint: column %1", {std::to_string(column + 1)});
-    Form1->StatusBar1->SetSimpleText(text + ' ' + outcomeText(scores[column], discsOnBoard()));
+    Form1->StatusBar1->SetSimpleText(hintText(column, scores[column], discsOnBoard()));
     Form1->columnButtons()[column]->SetFocus();
 }
 

@@ -58,6 +58,11 @@ std::string outcomeText(int score, int discs) {
     return Translated("(draws)");
 }
 
+std::string hintText(std::int32_t column, int score, int discs) {
+    return Translated("Hint: column %1", {std::to_string(column + 1)}) + ' ' +
+           outcomeText(score, discs);
+}
+
 std::string analysisText(const solver::Analysis& analysis) {
     const std::array<OutcomeGroup, 3> groups{{
         {1, Translated("wins"), Translated("win")},

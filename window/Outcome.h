@@ -18,6 +18,9 @@ int ownMovesToEnd(int score, int discs);
 // "(wins in 5 moves)", "(draws)", "(loses in 8 moves)": the column played now with `score`.
 std::string outcomeText(int score, int discs);
 
+// "Hint: column 4 (wins in 5 moves)": the column to play, numbered from 0, and its outcome.
+std::string hintText(std::int32_t column, int score, int discs);
+
 // The columns grouped by outcome, best first, numbered from 1: "4 wins · 3 5 draw · 1 2 6 7
 // lose". Full columns are left out.
 std::string analysisText(const solver::Analysis& analysis);

@@ -10,8 +10,11 @@
 #include "toolkit/TMainMenu.h"
 #include "toolkit/TStatusBar.h"
 #include "toolkit/Translated.h"
+#include "window/Outcome.h"
 #include "window/TForm1.h"
 
+#include <algorithm>
+#include <array>
 #include <ostream>
 #include <set>
 #include <string>
@@ -63,7 +66,7 @@ const struct {
     {"Press F2 for a new game.", Place::statusBar, ""},
     {"Red to move", Place::statusBar, ""},
     {"Yellow to move", Place::statusBar, ""},
-    {"Hint: column %1", Place::statusBar, "7"},
+    {"Analysing ...", Place::statusBar, ""},
     {"debug on", Place::statusBar, ""},
     {"Settings file unusable; defaults in use.", Place::statusBar, ""},
     {"Damaged settings kept as %1.", Place::statusBar, "registry.reg.bak.99"},
@@ -88,6 +91,38 @@ void expectUniqueMnemonics(const TMenuItem& menu) {
     }
 }
 
+// What the window composes from pieces for the status bar, at its widest: a hint with each
+// kind of ending, the farthest, and the analysis with each outcome's word in the singular (one
+// column) and in the plural (two or more; the columns left over go to a plural outcome, or stay
+// full).
+std::vector<std::string> composedStatusTexts() {
+    constexpr std::array<int, 3> outcomeScores{1, 0, -1};
+    std::vector<std::string> texts;
+    for (const int score : outcomeScores) {
+        texts.push_back(Unit1::hintText(boardColumns - 1, score, 0));
+    }
+    for (unsigned plurals = 0; plurals < 1u << outcomeScores.size(); ++plurals) {
+        std::array<int, outcomeScores.size()> counts{};
+        for (std::size_t outcome = 0; outcome < counts.size(); ++outcome) {
+            counts[outcome] = (plurals >> outcome & 1u) ? 2 : 1;
+        }
+        const int left = boardColumns - (counts[0] + counts[1] + counts[2]);
+        if (const auto plural = std::find(counts.begin(), counts.end(), 2);
+            plural != counts.end()) {
+            *plural += left;
+        }
+        solver::Analysis analysis{};
+        std::size_t column = 0;
+        for (std::size_t outcome = 0; outcome < counts.size(); ++outcome) {
+            for (int count = 0; count < counts[outcome]; ++count) {
+                analysis[column++] = outcomeScores[outcome];
+            }
+        }
+        texts.push_back(Unit1::analysisText(analysis));
+    }
+    return texts;
+}
+
 void expectEveryTextWhole(const Place place) {
     for (const auto& [text, where, filling] : kTexts) {
         if (where != place) {
@@ -100,6 +135,12 @@ void expectEveryTextWhole(const Place place) {
             Form1->StatusBar1->SetSimpleText(shown);
         }
         EXPECT_EQ(TestSupport::CutTexts(*Form1), kNothingCut) << text;
+    }
+    if (place == Place::statusBar) {
+        for (const std::string& text : composedStatusTexts()) {
+            Form1->StatusBar1->SetSimpleText(text);
+            EXPECT_EQ(TestSupport::CutTexts(*Form1), kNothingCut) << text;
+        }
     }
 }
 
