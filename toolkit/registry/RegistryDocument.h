@@ -22,7 +22,6 @@ class RegistryDocument {
 public:
     static constexpr char kPathSeparator = '\\';
 
-    const std::vector<RegistryKey>& keys() const { return keys_; }
     const RegistryKey* findKey(std::string_view path) const;
 
     // A key exists when it is listed or when a listed key lies below it.
@@ -41,7 +40,8 @@ public:
     // Takes the value of that name out, as a change of its key; true when there was one.
     bool deleteValue(std::string_view keyPath, std::string_view name);
 
-    // The keys that createKey and setValue changed, in the order of their first change.
+    // The keys that createKey, setValue and deleteValue changed, in the order of their first
+    // change.
     const std::vector<std::string>& changedKeys() const { return changedKeys_; }
     // What the file was read as: reading ends with it, and with no key changed yet.
     void setReadLayout(RegFileLayout layout);
