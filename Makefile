@@ -54,9 +54,12 @@ measure:
 	@config=$$(mktemp -d) && XDG_CONFIG_HOME=$$config $(BUILD)/measure/bench/turn/vantel_turn_latency \
 	  2>/dev/null; status=$$?; rm -rf $$config; exit $$status
 
+# With a settings folder of its own, so that the picture shows the game as it first starts and
+# the stop at the end writes nothing into the user's settings.
 screenshot: app
 	@scripts/ensure-deps screenshot
-	@scripts/screenshot $(APP_DIR)/vantel $(BUILD)/screenshot.png
+	@config=$$(mktemp -d) && XDG_CONFIG_HOME=$$config scripts/screenshot $(APP_DIR)/vantel \
+	  $(BUILD)/screenshot.png; status=$$?; rm -rf $$config; exit $$status
 
 # The install records in $(APP_DIR) the files it put down and the folders it made, which
 # uninstall removes.
