@@ -17,10 +17,16 @@ bool firstReceiver(QWidget& widget) {
     return &widget == (focused ? focused : widget.window());
 }
 
-// An open menu, or the menu bar once Alt has handed it the keys, keeps them: a menu passes the
-// keys it does not use to its menu bar, and they must not act on the form from there.
+// An open menu, or the menu bar while Alt has handed it the keys (one of its menus is then
+// highlighted), keeps them: a menu passes the keys it does not use to its menu bar, and they
+// must not act on the form from there. A menu bar done with the keys may keep the focus, when
+// no control had it to be given back; the keys are the form's again then.
 bool menuHasTheKeys(const QWidget& widget) {
-    return QApplication::activePopupWidget() != nullptr || qobject_cast<const QMenuBar*>(&widget);
+    if (QApplication::activePopupWidget() != nullptr) {
+        return true;
+    }
+    const auto* bar = qobject_cast<const QMenuBar*>(&widget);
+    return bar && bar->activeAction() != nullptr;
 }
 
 } // namespace

@@ -170,3 +170,16 @@ TEST_F(WidgetsTest, AnOpenMenuKeepsTheKeys) {
     Application->ProcessMessages();
     EXPECT_EQ(calls, std::vector<std::string>{"FormKeyDown 52 0"}) << "once the menu is closed";
 }
+
+// With no control to give the focus back to, a menu used from the keyboard leaves it on the menu
+// bar; the keys that come next are still the form's.
+TEST_F(WidgetsTest, TheKeysAreTheFormsOnceAKeyboardMenuIsDone) {
+    main->watchKeys = true;
+    main->BitBtn1->SetEnabled(false);
+    main->BitBtn2->SetEnabled(false);
+    TestSupport::PostKeyInMenu(*main->MainMenu1->Items().front(), "N");
+    TestSupport::PostKey("F2");
+    TestSupport::PostKey("4");
+    Application->ProcessMessages();
+    EXPECT_EQ(calls, (std::vector<std::string>{"New1Click", "New1Click", "FormKeyDown 52 0"}));
+}
