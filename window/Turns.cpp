@@ -84,24 +84,34 @@ void handOverTo(std::int32_t focusColumn) {
     setColumnButtonsEnabled(true, focusColumn);
 }
 
-// The man's part of a turn; true when the computer is to answer.
-bool playManColumn(std::int32_t column, const GameWatch& watch) {
+// Drops the disc of `side` in `column` and blinks it, with Undo, Redo, Hint and the buttons off
+// from before the first pump; nothing when the column is full or a new game overtook the turn.
+std::optional<Move> dropBlinkingDisc(std::int32_t column, Cell side, const GameWatch& watch) {
     const std::int32_t row = landingRow(Board, column);
     if (row == noRow) {
-        return false;
+        return std::nullopt;
     }
     disablePositionCommands();
     setColumnButtonsEnabled(false);
     if (watch.overtaken()) {
-        return false;
+        return std::nullopt;
     }
-    const Move disc = dropDisc(row, column, manCell);
+    const Move disc = dropDisc(row, column, side);
     blinkDisc(row, column, kManBlinks);
     if (watch.overtaken()) {
+        return std::nullopt;
+    }
+    return disc;
+}
+
+// The man's part of a turn; true when the computer is to answer.
+bool playManColumn(std::int32_t column, const GameWatch& watch) {
+    const std::optional<Move> disc = dropBlinkingDisc(column, manCell, watch);
+    if (!disc) {
         return false;
     }
-    drawDisc(row, column, true, false);
-    return !endsGame(disc);
+    drawDisc(disc->row, disc->column, true, false);
+    return !endsGame(*disc);
 }
 
 // The computer's search, with the controls showing the wait; noColumn when it was overtaken.
@@ -145,23 +155,12 @@ void playComputerColumn(const GameWatch& watch, std::int32_t focusColumn) {
 
 // One disc of a two-player game: it blinks as the man's does and becomes the newest disc.
 void playSideColumn(std::int32_t column, const GameWatch& watch) {
-    const std::int32_t row = landingRow(Board, column);
-    if (row == noRow) {
+    const std::optional<Move> disc = dropBlinkingDisc(column, sideToMove(), watch);
+    if (!disc) {
         return;
     }
-    const Cell side = sideToMove();
-    disablePositionCommands();
-    setColumnButtonsEnabled(false);
-    if (watch.overtaken()) {
-        return;
-    }
-    const Move disc = dropDisc(row, column, side);
-    blinkDisc(row, column, kManBlinks);
-    if (watch.overtaken()) {
-        return;
-    }
-    drawNewestDisc(row, column);
-    if (!endsGame(disc)) {
+    drawNewestDisc(disc->row, disc->column);
+    if (!endsGame(*disc)) {
         Form1->StatusBar1->SetSimpleText(toMoveText(sideToMove()));
         handOverTo(column);
     }
