@@ -1,9 +1,9 @@
 #include "ChildProcess.h"
 #include "RegistryFixture.h"
 #include "SignalPipe.h"
+#include "tests/support/PatientLockWait.h"
 #include "toolkit/TRegistry.h"
 #include "toolkit/registry/RegFileParser.h"
-#include "toolkit/registry/RegistryFile.h"
 
 #include <chrono>
 #include <cstdint>
@@ -71,20 +71,8 @@ void expectSound(const std::string& bytes, std::set<std::int32_t> allowedShared)
 // for some 35 commits, each flushed to disk, which a loaded machine may stretch past the bounded
 // wait of the program (LockTest keeps that one). Only a lost or mixed value fails these tests.
 class ConcurrencyTest : public RegistryFixture {
-protected:
-    void SetUp() override {
-        RegistryFixture::SetUp();
-        programsWait_ = registry::RegistryFile::setLockWait(kPatientWait);
-    }
-    void TearDown() override {
-        registry::RegistryFile::setLockWait(programsWait_);
-        RegistryFixture::TearDown();
-    }
-
 private:
-    // Within the test's own time limit, so that a holder that never lets go is still reported.
-    static constexpr std::chrono::milliseconds kPatientWait = std::chrono::seconds(90);
-    std::chrono::milliseconds programsWait_{};
+    const PatientLockWait patientWait_{std::chrono::seconds(90)};
 };
 
 TEST_F(ConcurrencyTest, CopiesCommittingAtOnceNeverCorruptNorLoseValues) {

@@ -1,8 +1,10 @@
 #include "WindowFixture.h"
+#include "tests/support/PatientLockWait.h"
 #include "tests/support/RegistryText.h"
 #include "toolkit/TestSupport.h"
 #include "window/Statistics.h"
 
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -122,6 +124,7 @@ TEST_F(StatisticsStoreTest, WithdrawingTakesBackOneCountUnlessAResetCameBetween)
 // Copies of the program ending games at the same moment, each also taking one back: every count
 // is read and written under the file's lock, so none is lost.
 TEST_F(StatisticsStoreTest, CopiesCountingAtOnceLoseNoCount) {
+    const PatientLockWait patientWait(std::chrono::seconds(45));
     constexpr int kCopies = 2;
     constexpr int kRounds = 10;
     std::vector<std::thread> copies;
