@@ -19,11 +19,6 @@ std::int32_t focusedColumn() {
                                     : static_cast<std::int32_t>(focused - buttons.begin());
 }
 
-int discs() {
-    return static_cast<int>(std::count_if(Unit1::Board.begin(), Unit1::Board.end(),
-                                          [](Cell cell) { return cell != emptyCell; }));
-}
-
 } // namespace
 
 // Against the Easy level the man wins with digits alone; F2 starts again from the keyboard.
@@ -39,7 +34,7 @@ TEST_F(TurnTest, AWholeGameFromTheKeyboardAlone) {
     }
     EXPECT_EQ(shownResult(), "You won !");
     type("F2");
-    EXPECT_EQ(discs(), 0);
+    EXPECT_EQ(discCount(), 0);
     EXPECT_EQ(focusedColumn(), 0) << "the first column button after a new game";
 }
 
@@ -59,7 +54,7 @@ TEST_P(KeyTest, DropsIntoItsColumn) {
         type(key);
     }
     EXPECT_EQ(Unit1::Board[cellIndex(boardRows - 1, c.column)], manCell);
-    EXPECT_EQ(discs(), 2);
+    EXPECT_EQ(discCount(), 2);
     EXPECT_EQ(focusedColumn(), c.column);
 }
 

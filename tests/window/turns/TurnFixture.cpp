@@ -8,6 +8,7 @@
 #include "window/Painter.h"
 #include "window/TForm1.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -75,6 +76,11 @@ bool TurnTest::awaitSolver() {
         Application->ProcessMessages();
     }
     return true;
+}
+
+int TurnTest::discCount() {
+    return static_cast<int>(std::count_if(Unit1::Board.begin(), Unit1::Board.end(),
+                                          [](Cell cell) { return cell != emptyCell; }));
 }
 
 std::string TurnTest::shownResult() {

@@ -26,6 +26,8 @@ public:
     // Runs the message pump until the exact solver has answered (the status bar no longer
     // reads "Analysing ..."); false when it has not within half a minute.
     static bool awaitSolver();
+    // How many discs the game board holds, of either side.
+    static int discCount();
     // The result caption when it is shown, else empty.
     static std::string shownResult();
     static std::string statusText();

@@ -70,10 +70,7 @@ TEST_P(TwoPlayerGameTest, DiscsOfBothColoursInTurnToTheWinnersCaption) {
     }
     EXPECT_EQ(shownResult(), c.result);
     EXPECT_EQ(statusText(), "Press F2 for a new game.");
-    EXPECT_EQ(std::count_if(Unit1::Board.begin(), Unit1::Board.end(),
-                            [](Cell cell) { return cell != emptyCell; }),
-              7)
-        << "the computer never moves";
+    EXPECT_EQ(discCount(), 7) << "the computer never moves";
     const std::array<std::uint32_t, Unit1::resultsPerSide> redWin{1, 0, 0};
     const std::array<std::uint32_t, Unit1::resultsPerSide> yellowWin{0, 1, 0};
     EXPECT_EQ(Unit1::readStatistics().playerGames, c.firstColour == clRed ? redWin : yellowWin);
