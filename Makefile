@@ -37,13 +37,15 @@ bench:
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/vantel_bench
 
-# The exact solver as whole runs of vantel-solve on the position sets of bench/solve.
+# The exact solver as whole runs of vantel-solve on the position sets of bench/solve, then the
+# time the perfect computer takes for its moves in games against men of every skill.
 bench-solve:
 	@scripts/ensure-deps bench
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
 	  -DVANTEL_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vantel-solve
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vantel-solve vantel_perfect_computer
 	@scripts/measure-solve $(BENCH_DIR)/solve/vantel-solve
+	@$(BENCH_DIR)/bench/solve/vantel_perfect_computer 100 1
 
 # The window's own figures: start time, memory and idle CPU under Xvfb, and the man's wait for
 # the computer's answer at the Hard level.

@@ -1,6 +1,7 @@
 // vantel-solve: the exact score of each four-in-a-row position read from standard input.
 
 #include "engine/MoveText.h"
+#include "engine/ShippedBook.h"
 #include "engine/Solver.h"
 #include "resources/Version.h"
 #include "solve/Options.h"
@@ -16,7 +17,7 @@ constexpr int exitBadOption = 2;
 
 // Solves every line of standard input; false when a line was no game.
 bool solveLines(const SolveOptions& options) {
-    solver::Solver solver;
+    solver::Solver solver(solver::shippedBook());
     bool allGood = true;
     std::string line;
     for (std::size_t number = 1; std::getline(std::cin, line); ++number) {

@@ -1,12 +1,16 @@
 // The solver's searches that the checked build could not afford: this suite runs optimised.
 
 #include "engine/MoveText.h"
+#include "engine/ShippedBook.h"
 #include "engine/Solver.h"
 #include "engine/SolverScore.h"
 #include "tests/engine/solver/RandomGames.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +81,98 @@ TEST(SolverDeepTest, MirrorImagesAnalyseTheSame) {
         solver::Analysis mirror = *solver.analyse(positionOf(mirrored(moves)));
         std::reverse(mirror.begin(), mirror.end());
         EXPECT_EQ(analysis, mirror) << moves;
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct BookLine {
+    std::string moves;
+    int score = 0;
+    std::string bestColumns;
+};
+
+std::vector<BookLine> shippedLines() {
+    std::vector<BookLine> lines;
+    std::istringstream text{std::string(solver::shippedBookText())};
+    for (std::string line; std::getline(text, line);) {
+        std::istringstream fields(line);
+        BookLine entry;
+        if (line.front() != ' ') {
+            fields >> entry.moves;
+        }
+        fields >> entry.score >> entry.bestColumns;
+        lines.push_back(entry);
+    }
+    return lines;
+}
+
+solver::BestColumns columnsOf(const std::string& digits) {
+    solver::BestColumns columns{};
+    for (const char digit : digits) {
+        columns[digit - '1'] = true;
+    }
+    return columns;
+}
+
+TEST(ShippedBookTest, ReadsAndHoldsEveryPositionOfUpToTwoDiscs) {
+    std::string error;
+    EXPECT_TRUE(solver::OpeningBook::read(solver::shippedBookText(), error)) << error;
+    const solver::OpeningBook& book = solver::shippedBook();
+    for (int first = 0; first < solver::solverColumns; ++first) {
+        Position position;
+        position.play(first);
+        EXPECT_TRUE(book.find(position)) << first + 1;
+        for (int second = 0; second < solver::solverColumns; ++second) {
+            Position next = position;
+            next.play(second);
+            EXPECT_TRUE(book.find(next)) << first + 1 << second + 1;
+        }
+    }
+}
+
+// Only the middle column wins for the side that begins, with its last disc.
+TEST(ShippedBookTest, AnalysesTheEmptyBoard) {
+    solver::Solver solver(solver::shippedBook());
+    EXPECT_EQ(solver.solve(Position{}), 1);
+    const solver::Analysis analysis = *solver.analyse(Position{});
+    for (int column = 0; column < solver::solverColumns; ++column) {
+        ASSERT_TRUE(analysis[column]);
+        EXPECT_EQ(*analysis[column] > 0, column == 3) << column + 1;
+    }
+    EXPECT_EQ(solver.bestColumns(Position{}), columnsOf("4"));
+}
+
+// The deepest entries of one kind (with or without best columns), those a search answers
+// quickly.
+std::vector<BookLine> deepestLines(bool namingColumns) {
+    std::vector<BookLine> lines = shippedLines();
+    std::erase_if(lines,
+                  [&](const BookLine& line) { return line.bestColumns.empty() == namingColumns; });
+    std::size_t deepest = 0;
+    for (const BookLine& line : lines) {
+        deepest = std::max(deepest, line.moves.size());
+    }
+    std::erase_if(lines, [&](const BookLine& line) { return line.moves.size() != deepest; });
+    return lines;
+}
+
+// A sample of the deepest entries against a solver without the book.
+TEST(ShippedBookTest, DeepestEntriesAgreeWithTheSearch) {
+    constexpr std::size_t sampleSize = 4;
+    solver::Solver solver;
+    for (const bool namingColumns : {false, true}) {
+        const std::vector<BookLine> lines = deepestLines(namingColumns);
+        for (std::size_t index = 0; index < sampleSize && index < lines.size(); ++index) {
+            const BookLine& line = lines[index * lines.size() / sampleSize];
+            const Position position = positionOf(line.moves);
+            EXPECT_EQ(solver.solve(position), line.score) << line.moves;
+            if (namingColumns) {
+                EXPECT_EQ(solver.bestColumns(position), columnsOf(line.bestColumns)) << line.moves;
+            }
+        }
     }
 }
 
