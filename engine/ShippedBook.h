@@ -12,7 +12,8 @@ namespace solver {
 std::string_view shippedBookText();
 
 // The shipped book, read on the first call (from any thread; later calls wait for that one).
-// A text that cannot be read, which its test rules out, gives the empty book.
+// It never changes after, so solvers on several threads may share it. A text that cannot be
+// read, which its test rules out, gives the empty book.
 const OpeningBook& shippedBook();
 
 } // namespace solver

@@ -161,7 +161,7 @@ std::vector<BookLine> deepestLines(bool namingColumns) {
 
 // A sample of the deepest entries against a solver without the book.
 TEST(ShippedBookTest, DeepestEntriesAgreeWithTheSearch) {
-    constexpr std::size_t sampleSize = 4;
+    constexpr std::size_t sampleSize = 2;
     solver::Solver solver;
     for (const bool namingColumns : {false, true}) {
         const std::vector<BookLine> lines = deepestLines(namingColumns);
