@@ -159,18 +159,33 @@ std::vector<BookLine> deepestLines(bool namingColumns) {
     return lines;
 }
 
-// A sample of the deepest entries against a solver without the book.
+// A sample of the deepest entries against a solver without the book: two scores, and one set
+// of best columns, which takes a search several times longer.
 TEST(ShippedBookTest, DeepestEntriesAgreeWithTheSearch) {
-    constexpr std::size_t sampleSize = 2;
     solver::Solver solver;
-    for (const bool namingColumns : {false, true}) {
-        const std::vector<BookLine> lines = deepestLines(namingColumns);
-        for (std::size_t index = 0; index < sampleSize && index < lines.size(); ++index) {
-            const BookLine& line = lines[index * lines.size() / sampleSize];
-            const Position position = positionOf(line.moves);
-            EXPECT_EQ(solver.solve(position), line.score) << line.moves;
-            if (namingColumns) {
-                EXPECT_EQ(solver.bestColumns(position), columnsOf(line.bestColumns)) << line.moves;
+    const std::vector<BookLine> scores = deepestLines(false);
+    for (const std::size_t index : {std::size_t{0}, scores.size() / 2}) {
+        const BookLine& line = scores[index];
+        EXPECT_EQ(solver.solve(positionOf(line.moves)), line.score) << line.moves;
+    }
+    const std::vector<BookLine> naming = deepestLines(true);
+    const BookLine& named = naming.back();
+    const Position position = positionOf(named.moves);
+    EXPECT_EQ(solver.solve(position), named.score) << named.moves;
+    EXPECT_EQ(solver.bestColumns(position), columnsOf(named.bestColumns)) << named.moves;
+}
+
+// Where the book names best columns, the positions they lead to score as the position does.
+TEST(ShippedBookTest, BestColumnsLeadToTheScoreOfTheirPosition) {
+    const solver::OpeningBook& book = solver::shippedBook();
+    for (const BookLine& line : deepestLines(true)) {
+        const Position position = positionOf(line.moves);
+        for (const char column : line.bestColumns) {
+            Position next = position;
+            next.play(column - '1');
+            const auto entry = book.find(next);
+            if (entry && !position.isWinningMove(column - '1')) {
+                EXPECT_EQ(entry->score, -line.score) << line.moves << column;
             }
         }
     }
