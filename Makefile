@@ -48,7 +48,7 @@ bench-solve:
 	@$(BENCH_DIR)/bench/solve/vantel_perfect_computer 100 1
 
 # The window's own figures: start time, memory and idle CPU under Xvfb, and the man's wait for
-# the computer's answer at the Hard level.
+# the computer's answer at the Hard level and with "Computer plays perfectly".
 measure:
 	@scripts/ensure-deps measure
 	@scripts/measure-start $(BUILD)/measure

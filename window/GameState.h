@@ -30,6 +30,9 @@ struct TGameOptions {
     bool twoPlayers = false;
     // The status bar shows the exact outcome of every column while a side is to move.
     bool showAnalysis = false;
+    // The computer plays a column of the exact solver's best score instead of the level's
+    // look-ahead.
+    bool computerPerfect = false;
 
     bool operator==(const TGameOptions&) const = default;
 };

@@ -130,4 +130,9 @@ void TForm1::Mostraanalisi1Click(TObject*) {
     }
 }
 
+void TForm1::Computerperfetto1Click(TObject*) {
+    GameOptions.computerPerfect = !GameOptions.computerPerfect;
+    Computerperfetto1->SetChecked(GameOptions.computerPerfect);
+}
+
 } // namespace Unit1

@@ -27,6 +27,7 @@ const std::string kBigBoardValue = "ingrandito";
 // Stored only while on, so that the file of a player who never turns it on stays as it was.
 const std::string kTwoPlayersValue = "dueGiocatori";
 const std::string kShowAnalysisValue = "mostraAnalisi";
+const std::string kComputerPerfectValue = "computerPerfetto";
 
 // What the load found wrong with the settings file, until the status bar has told it.
 std::optional<TRegistryFileTrouble> troubleToTell;
@@ -107,6 +108,8 @@ void loadOptionsOffByDefault(const TRegistry& registry) {
     }
     GameOptions.showAnalysis = storedOn(registry, kShowAnalysisValue);
     Form1->Mostraanalisi1->SetChecked(GameOptions.showAnalysis);
+    GameOptions.computerPerfect = storedOn(registry, kComputerPerfectValue);
+    Form1->Computerperfetto1->SetChecked(GameOptions.computerPerfect);
 }
 
 } // namespace
@@ -148,6 +151,7 @@ void saveSettings() {
     registry.WriteBool(kVictoryLineValue, GameOptions.showVictoryLine);
     saveWhileOn(registry, kTwoPlayersValue, GameOptions.twoPlayers);
     saveWhileOn(registry, kShowAnalysisValue, GameOptions.showAnalysis);
+    saveWhileOn(registry, kComputerPerfectValue, GameOptions.computerPerfect);
 }
 
 // A failed write is reported and the window still closes: the values written before the

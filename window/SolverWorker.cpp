@@ -1,6 +1,9 @@
 #include "window/SolverWorker.h"
 
+#include "engine/ShippedBook.h"
 #include "toolkit/TThread.h"
+
+#include <future>
 
 namespace Unit1 {
 
@@ -32,6 +35,17 @@ void SolverWorker::analyse(const solver::Position& position, Answer answer) {
             }
         });
     });
+}
+
+solver::BestColumns SolverWorker::bestColumnsAndWait(const solver::Position& position) {
+    nextJob();
+    auto result = std::make_shared<std::promise<std::optional<solver::BestColumns>>>();
+    std::future<std::optional<solver::BestColumns>> answered = result->get_future();
+    give([position, result](solver::Solver& solver, std::stop_token stop) {
+        result->set_value(solver.bestColumns(position, stop));
+    });
+    // Only the window's thread could stop this job, and it waits here.
+    return answered.get().value_or(solver::BestColumns{});
 }
 
 void SolverWorker::stop() {
@@ -70,7 +84,8 @@ void SolverWorker::give(Task task) {
 
 void SolverWorker::serve() {
     if (!solver_) {
-        solver_.emplace();
+        // The book is read here, on the worker's first job, not at the program's start.
+        solver_.emplace(solver::shippedBook());
     }
     for (;;) {
         Task task;

@@ -31,6 +31,9 @@ public:
     // Analyses `position`; `answer` runs on the window's thread, in its message loop, unless
     // another job or stop() came first.
     void analyse(const solver::Position& position, Answer answer);
+    // The columns of the best score in `position`, waited for without handling any message:
+    // for the moment when the game itself must wait.
+    solver::BestColumns bestColumnsAndWait(const solver::Position& position);
     // Ends the job in progress: its answer is dropped.
     void stop();
     // Stops, and ends the thread; a later job starts it again.

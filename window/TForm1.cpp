@@ -62,6 +62,7 @@ TForm1::TForm1(TApplication* Owner)
       Suggerimento1(FindComponent<TMenuItem>("Suggerimento1")), N6(FindComponent<TMenuItem>("N6")),
       Duegiocatori1(FindComponent<TMenuItem>("Duegiocatori1")),
       Mostraanalisi1(FindComponent<TMenuItem>("Mostraanalisi1")),
+      Computerperfetto1(FindComponent<TMenuItem>("Computerperfetto1")),
       N7(FindComponent<TMenuItem>("N7")), Statistiche1(FindComponent<TMenuItem>("Statistiche1")),
       Comesigioca1(FindComponent<TMenuItem>("Comesigioca1")) {
     connectHandlers();
@@ -99,6 +100,7 @@ void TForm1::connectHandlers() {
     Connect("Suggerimento1Click", &TForm1::Suggerimento1Click);
     Connect("Duegiocatori1Click", &TForm1::Duegiocatori1Click);
     Connect("Mostraanalisi1Click", &TForm1::Mostraanalisi1Click);
+    Connect("Computerperfetto1Click", &TForm1::Computerperfetto1Click);
     Connect("FormKeyDown", &TForm1::FormKeyDown);
     Connect("Statistiche1Click", &TForm1::Statistiche1Click);
     Connect("Comesigioca1Click", &TForm1::Comesigioca1Click);

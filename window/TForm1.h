@@ -58,6 +58,7 @@ public:
     TMenuItem* N6;
     TMenuItem* Duegiocatori1;
     TMenuItem* Mostraanalisi1;
+    TMenuItem* Computerperfetto1;
     TMenuItem* N7;
     TMenuItem* Statistiche1;
     TMenuItem* Comesigioca1;
@@ -89,6 +90,7 @@ public:
     void Suggerimento1Click(TObject* Sender);
     void Duegiocatori1Click(TObject* Sender);
     void Mostraanalisi1Click(TObject* Sender);
+    void Computerperfetto1Click(TObject* Sender);
     void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Statistiche1Click(TObject* Sender);
     void Comesigioca1Click(TObject* Sender);

@@ -6,6 +6,7 @@
 #include "window/GameState.h"
 #include "window/ManColour.h"
 #include "window/Painter.h"
+#include "window/PerfectPlay.h"
 #include "window/PlayCommands.h"
 #include "window/TForm1.h"
 #include "window/TwoPlayers.h"
@@ -124,7 +125,9 @@ std::int32_t searchComputerColumn(const GameWatch& watch) {
     setGuardedItemsEnabled(false);
     Application->ProcessMessages();
     const std::int32_t column =
-        chooseColumn(Board, computerCell, GameOptions.searchDepth, &ScoreVector);
+        GameOptions.computerPerfect
+            ? perfectColumn(Form1->solverWorker(), ScoreVector)
+            : chooseColumn(Board, computerCell, GameOptions.searchDepth, &ScoreVector);
     Screen->SetCursor(crDefault);
     if (GameOptions.debugMode) {
         Form1->StatusBar1->SetSimpleText(debugReadout(ScoreVector));

@@ -133,6 +133,10 @@
         <source>Show &amp;analysis</source>
         <translation>&amp;Mostra analisi</translation>
     </message>
+    <message>
+        <source>Computer plays &amp;perfectly</source>
+        <translation>Computer &amp;perfetto</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -161,8 +165,8 @@
         <translation>I livelli, nello stesso menu: Facile guarda 2 mosse avanti, Medio (mica tanto) 4, Difficile (molto!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica la colonna migliore e come finisce poi la partita. Mostra analisi dice, quando tocca a te, come finisce ogni colonna con il gioco perfetto. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica la colonna migliore e come finisce poi la partita. Mostra analisi dice, quando tocca a te, come finisce ogni colonna con il gioco perfetto. Computer perfetto fa giocare al computer la colonna migliore che ci sia, a qualunque livello: non si può battere. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>

@@ -133,6 +133,10 @@
         <source>Show &amp;analysis</source>
         <translation>&amp;Mostrar análise</translation>
     </message>
+    <message>
+        <source>Computer plays &amp;perfectly</source>
+        <translation>O computador joga &amp;perfeitamente</translation>
+    </message>
 </context>
 <context>
     <name>THelpBox</name>
@@ -161,8 +165,8 @@
         <translation>Os níveis, no mesmo menu: Fácil olha 2 jogadas à frente, Médio (nem tanto) 4, Difícil (muito!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra a melhor coluna e como o jogo termina então. Mostrar análise diz, quando é a sua vez, como termina cada coluna com um jogo perfeito. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra a melhor coluna e como o jogo termina então. Mostrar análise diz, quando é a sua vez, como termina cada coluna com um jogo perfeito. O computador joga perfeitamente faz o computador jogar a melhor coluna possível, seja qual for o nível: ele não pode ser vencido. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>

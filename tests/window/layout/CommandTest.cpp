@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kOptionItems[] = {
     "Evidenziaultimamossa1", "Lineavittoria1",  "Bigboard1",      "Facile1",
     "Mediomicatanto1",       "Difficilemolto1", "Uomorosso1",     "Uomogiallo1",
-    "Iniziauomo1",           "Iniziacomputer1", "Mostraanalisi1",
+    "Iniziauomo1",           "Iniziacomputer1", "Mostraanalisi1", "Computerperfetto1",
 };
 
 // The options and the names of the option items that carry a mark.
@@ -37,7 +37,8 @@ std::ostream& operator<<(std::ostream& out, const OptionState& state) {
     return out << "depth " << o.searchDepth << ", computer begins " << o.computerBegins << ", mark "
                << o.markLastMove << ", line " << o.showVictoryLine << ", debug " << o.debugMode
                << ", big " << o.bigBoard << ", colours " << std::hex << o.manColor << "/"
-               << o.computerColor << std::dec << ", analysis " << o.showAnalysis << ", marks [" << state.marks << "]";
+               << o.computerColor << std::dec << ", analysis " << o.showAnalysis << ", perfect "
+               << o.computerPerfect << ", marks [" << state.marks << "]";
 }
 
 OptionState shownOptions() {
@@ -115,6 +116,12 @@ const OptionCase kOptionCases[] = {
      {"Mostraanalisi1"},
      [](auto& o) { o.showAnalysis = true; },
      "Evidenziaultimamossa1 Lineavittoria1 Mediomicatanto1 Uomorosso1 Iniziauomo1 Mostraanalisi1",
+     false},
+    {"Computer plays perfectly",
+     {"Computerperfetto1"},
+     [](auto& o) { o.computerPerfect = true; },
+     "Evidenziaultimamossa1 Lineavittoria1 Mediomicatanto1 Uomorosso1 Iniziauomo1 "
+     "Computerperfetto1",
      false},
 };
 

@@ -56,6 +56,7 @@ const MenuRow kMenu[] = {
     {"N6", "-", "", false, true},
     {"Duegiocatori1", "&Two players", "", false, true},
     {"Mostraanalisi1", "Show &analysis", "", false, true},
+    {"Computerperfetto1", "Computer plays &perfectly", "", false, true},
     {"N7", "-", "", false, true},
     {"Statistiche1", "&Statistics ...", "", false, true},
     {"N1", "&?", "", false, true},

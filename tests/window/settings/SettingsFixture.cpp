@@ -41,6 +41,7 @@ Unit1::TGameOptions optionsShowing(const ShownOptions& shown) {
     options.bigBoard = shown.bigBoard;
     options.twoPlayers = shown.twoPlayers;
     options.showAnalysis = shown.showAnalysis;
+    options.computerPerfect = shown.computerPerfect;
     options.manColor = shown.manRed ? clRed : clYellow;
     options.computerColor = shown.manRed ? clYellow : clRed;
     return options;
@@ -83,6 +84,7 @@ void SettingsTest::expectWindowShows(const ShownOptions& expected) {
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Bigboard1), markOf(expected.bigBoard));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Duegiocatori1), markOf(expected.twoPlayers));
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Mostraanalisi1), markOf(expected.showAnalysis));
+    EXPECT_EQ(TestSupport::ShownMark(*Form1->Computerperfetto1), markOf(expected.computerPerfect));
     EXPECT_EQ(TestSupport::ClientSize(*Form1), expected.bigBoard ? kBigClient : kNormalClient);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziauomo1), Mark::checkMark);
     EXPECT_EQ(TestSupport::ShownMark(*Form1->Iniziacomputer1), Mark::none);
@@ -98,6 +100,7 @@ std::string valueLines(const StoredValues& values) {
     const std::pair<const char*, std::optional<std::int32_t>> whileOn[] = {
         {"dueGiocatori", values.twoPlayers},
         {"mostraAnalisi", values.showAnalysis},
+        {"computerPerfetto", values.computerPerfect},
     };
     for (const auto& [name, value] : whileOn) {
         if (value) {

@@ -17,6 +17,7 @@ struct ShownOptions {
     bool bigBoard = false;
     bool twoPlayers = false;
     bool showAnalysis = false;
+    bool computerPerfect = false;
 };
 
 // The five values as the program stores them, in the order it writes them; a victory line of
@@ -30,6 +31,7 @@ struct StoredValues {
     // Written after the five, and only while on.
     std::optional<std::int32_t> twoPlayers = std::nullopt;
     std::optional<std::int32_t> showAnalysis = std::nullopt;
+    std::optional<std::int32_t> computerPerfect = std::nullopt;
 };
 
 enum class CloseWay { quitCommand, closeBox };

@@ -52,7 +52,11 @@ const StoredCase kStoredCases[] = {
      {.showAnalysis = true},
      valueLines({.showAnalysis = 1})},
     {"ShowAnalysisOffIsLeftOut", valueLines({.showAnalysis = 0}), {}, valueLines({})},
-
+    {"ComputerPerfect",
+     valueLines({.computerPerfect = 1}),
+     {.computerPerfect = true},
+     valueLines({.computerPerfect = 1})},
+    {"ComputerPerfectOffIsLeftOut", valueLines({.computerPerfect = 0}), {}, valueLines({})},
     {"NamesInOtherLetterCase",
      "\"RICORSIONE\"=dword:00000006\n"
      "\"Evidenzia\"=dword:00000000\n"

@@ -11,7 +11,8 @@ void PrintTo(const TGameOptions& options, std::ostream* out) {
          << ", debugMode " << options.debugMode << ", bigBoard " << options.bigBoard
          << ", manColor 0x" << std::hex << options.manColor << ", computerColor 0x"
          << options.computerColor << std::dec << ", twoPlayers " << options.twoPlayers
-         << ", showAnalysis " << options.showAnalysis << "}";
+         << ", showAnalysis " << options.showAnalysis << ", computerPerfect "
+         << options.computerPerfect << "}";
 }
 
 void PrintTo(const TGameState& state, std::ostream* out) {

@@ -42,6 +42,7 @@ enum class Command {
     digitKey,
     downKey,
     showAnalysis,
+    perfectComputer,
 };
 
 // Presses of OK in the dialog that the last command opened.
@@ -86,6 +87,7 @@ const CommandEntry& entryOf(Command command) {
         {"DigitKey", [] { TestSupport::PostKey("5"); }},
         {"DownKey", [] { TestSupport::PostKey("Down"); }},
         {"ShowAnalysis", [] { TestSupport::PostMenuClick(*Form1->Mostraanalisi1); }},
+        {"PerfectComputer", [] { TestSupport::PostMenuClick(*Form1->Computerperfetto1); }},
     };
     return entries[static_cast<int>(command)];
 }
@@ -325,6 +327,9 @@ void expectAnalysisAsked() {
         << status;
 }
 
+// The perfect computer's readout of the empty board: only the middle column is best.
+const ::ScoreVector emptyBoardBest{0, 0, 0, 1, 0, 0, 0};
+
 // The man's disc in column 3 and the computer's answer.
 constexpr Discs turnDiscs{1, 1};
 
@@ -414,6 +419,12 @@ std::vector<CommandRow> turnRows() {
              expectTurnGoesOn();
              expectAnalysisAsked();
          }},
+        {Command::perfectComputer,
+         [](TurnPhase phase) {
+             expectTurnGoesOn();
+             EXPECT_TRUE(GameOptions.computerPerfect);
+             EXPECT_EQ(Unit1::ScoreVector == middleScores, !searchStillToRun(phase));
+         }},
     };
 }
 
@@ -460,6 +471,12 @@ std::vector<CommandRow> newGameRows() {
          [](TurnPhase) {
              expectNewGame();
              expectAnalysisAsked();
+         }},
+        {Command::perfectComputer,
+         [](TurnPhase phase) {
+             expectNewGame();
+             EXPECT_TRUE(GameOptions.computerPerfect);
+             EXPECT_EQ(Unit1::ScoreVector == emptyBoardBest, searchStillToRun(phase));
          }},
     };
 }

@@ -1,3 +1,4 @@
+#include "Players.h"
 #include "TurnFixture.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
@@ -9,7 +10,7 @@
 
 using Unit1::Form1;
 
-// Hint and "Show analysis" ask the exact solver, which works on a
+// Hint, "Show analysis" and "Computer plays perfectly" ask the exact solver, which works on a
 // thread of its own. The positions are given as the columns played, the man first; the scores
 // they end in come from the solver's own position sets.
 namespace {
@@ -104,4 +105,47 @@ TEST_F(TurnTest, AnAnswerOvertakenByAMoveIsDropped) {
     ASSERT_TRUE(awaitSolver());
     EXPECT_EQ(std::count(shown.begin(), shown.end(), overtaken.analysis), 0);
     EXPECT_NE(statusText(), overtaken.analysis);
+}
+
+TEST_F(TurnTest, ThePerfectComputerBeginsInTheMiddleAndIsNeverBeaten) {
+    Form1->Computerperfetto1Click(Form1);
+    Form1->Iniziacomputer1Click(Form1);
+    type("F2");
+    EXPECT_EQ(Unit1::Board[cellIndex(boardRows - 1, 3)], computerCell) << "its first disc";
+
+    // Positions the man cannot win with perfect play, he to move, played to their end.
+    struct Game {
+        const char* moves;
+        const char* man;
+        std::int32_t (*column)();
+    };
+    const Game games[] = {
+        {"7411623673676334767443", "the leftmost column", leftmostFreeColumn},
+        {"7411623673676334767443", "a win when there is one, else Easy's column", easyManColumn},
+        {"2523121637117562571635445226", "the leftmost column", leftmostFreeColumn},
+        {"2523121637117562571635445226", "a win when there is one, else Easy's column",
+         easyManColumn},
+    };
+    Form1->Iniziauomo1Click(Form1);
+    for (const Game& game : games) {
+        type("F2");
+        setMoves(game.moves);
+        while (shownResult().empty()) {
+            press(game.column());
+        }
+        EXPECT_NE(shownResult(), "You won !") << game.moves << ", " << game.man;
+    }
+}
+
+TEST_F(TurnTest, TurnedOffThePerfectComputerPlaysTheLevelAgain) {
+    Form1->Computerperfetto1Click(Form1);
+    Form1->Computerperfetto1Click(Form1);
+    EXPECT_FALSE(Form1->Computerperfetto1->Checked());
+    EXPECT_TRUE(Form1->Mediomicatanto1->Checked());
+    ::Board afterMan = Unit1::Board;
+    afterMan[cellIndex(boardRows - 1, 2)] = manCell;
+    ::ScoreVector levelScores{};
+    chooseColumn(afterMan, computerCell, Unit1::middleDepth, &levelScores);
+    press(2);
+    EXPECT_EQ(Unit1::ScoreVector, levelScores);
 }

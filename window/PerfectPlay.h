@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Gioco.h"
+#include "window/SolverWorker.h"
+
+#include <cstdint>
+
+namespace Unit1 {
+
+// The computer's column with perfect play on the game's Board: one of the columns of the best
+// solver score (the fastest win, else a draw, else the slowest loss), the look-ahead's random
+// choice deciding among them. Waits for the worker, handling no message meanwhile. `scores`
+// gets 1 for each best column, 0 for every other one that can take a disc and fullColumnScore
+// for a full one; noColumn when the game is over.
+std::int32_t perfectColumn(SolverWorker& worker, ::ScoreVector& scores);
+
+} // namespace Unit1
