@@ -63,7 +63,7 @@ void repaintPosition(WinDirection direction) {
 void showGameGoingOn(std::int32_t focusColumn) {
     Form1->Label1->Hide();
     Form1->Panel1->Show();
-    Form1->StatusBar1->SetSimpleText(GameOptions.twoPlayers ? toMoveText(sideToMove()) : "");
+    Form1->StatusBar1->SetSimpleText(restingStatusText());
     enablePositionCommands(false);
     setColumnButtonsState(true, focusColumn);
     repaintPosition(0);

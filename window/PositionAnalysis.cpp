@@ -27,11 +27,6 @@ std::optional<std::uint64_t> asked;
 std::vector<AnalysisUse> waiting;
 std::string shownText;
 
-// The status text of the side to move when no analysis is shown.
-std::string restingStatusText() {
-    return GameOptions.twoPlayers ? toMoveText(sideToMove()) : std::string();
-}
-
 bool analysisWanted() {
     return GameOptions.showAnalysis && !GameOptions.debugMode;
 }

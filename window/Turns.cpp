@@ -282,7 +282,7 @@ void TForm1::nuovoGioco(TObject*) {
     GameState.firstSide = GameOptions.computerBegins ? computerCell : manCell;
     disablePositionCommands();
     Label1->Hide();
-    StatusBar1->SetSimpleText(GameOptions.twoPlayers ? toMoveText(sideToMove()) : "");
+    StatusBar1->SetSimpleText(restingStatusText());
     clearBoard(Board);
     {
         const RepaintScope repaint;

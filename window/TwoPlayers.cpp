@@ -19,6 +19,10 @@ std::string toMoveText(Cell side) {
     return playsRed(side) ? Translated("Red to move") : Translated("Yellow to move");
 }
 
+std::string restingStatusText() {
+    return GameOptions.twoPlayers ? toMoveText(sideToMove()) : std::string();
+}
+
 std::string wonText(Cell side) {
     return playsRed(side) ? Translated("Red won !") : Translated("Yellow won !");
 }

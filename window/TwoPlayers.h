@@ -13,6 +13,8 @@ void applyTwoPlayers(bool on);
 bool playsRed(Cell side);
 // "Red to move" or "Yellow to move", for the side whose disc the next press drops.
 std::string toMoveText(Cell side);
+// The status text of a position at rest: the side to move with two players, else nothing.
+std::string restingStatusText();
 // "Red won !" or "Yellow won !".
 std::string wonText(Cell side);
 
