@@ -106,13 +106,28 @@ std::optional<OpeningBook> OpeningBook::read(std::string_view text, std::string&
             return std::nullopt;
         }
         const Position& position = moves.position;
+        if (position.moveCount() < book.deepest_) {
+            error = lineFault(number, "fewer discs than the line before");
+            return std::nullopt;
+        }
         const bool mirrored = position.key() != position.canonicalKey();
         book.entries_.push_back(entryOf(position.canonicalKey(),
                                         mirrored ? mirrorColumns(*columns) : *columns, *score));
-        book.deepest_ = std::max(book.deepest_, position.moveCount());
+        book.deepest_ = position.moveCount();
     }
     std::sort(book.entries_.begin(), book.entries_.end());
     return book;
+}
+
+int OpeningBook::deepestMoveCountOf(std::string_view text) {
+    if (text.ends_with('\n')) {
+        text.remove_suffix(1);
+    }
+    // Past the last line end, or from the start when there is none.
+    const std::string_view lastLine = text.substr(text.rfind('\n') + 1);
+    const std::optional<LineFields> fields = fieldsOf(lastLine);
+    // Each move is one digit.
+    return fields ? static_cast<int>(fields->moves.size()) : -1;
 }
 
 std::optional<std::uint64_t> OpeningBook::entryFor(std::uint64_t canonicalKey) const {

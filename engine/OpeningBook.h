@@ -7,7 +7,8 @@
 //
 // The text form has one entry a line: the columns played as digits 1 to 7, a space and the
 // score (the line of an empty board starts with the space), and optionally a space and the best
-// columns as digits, in any order.
+// columns as digits, in any order. The lines come in order of their discs, fewest first, so
+// that the last line tells the book's depth without the book being read.
 
 #include "engine/SolverPosition.h"
 
@@ -35,6 +36,9 @@ public:
 
     // The book of `text`; on a bad line, nothing, and `error` says which line and why.
     static std::optional<OpeningBook> read(std::string_view text, std::string& error);
+    // What deepestMoveCount() of the book of `text`, a text that reads, is: from its last line
+    // alone, at no cost.
+    static int deepestMoveCountOf(std::string_view text);
 
     std::optional<BookEntry> find(const Position& position) const;
     // The score alone, by the canonical key: what the search asks.

@@ -213,11 +213,22 @@ TEST(OpeningBookTest, RejectsABadLineAndSaysWhich) {
         {"4 +1\n", "book line 1: bad score"},
         {"4 1 8\n", "book line 1: bad columns"},
         {"444444 1 4\n", "book line 1: bad columns"},
+        {"12 1\n1212 2\n4 3\n", "book line 3: fewer discs than the line before"},
     };
     for (const MovesCase& item : cases) {
         std::string error;
         EXPECT_FALSE(solver::OpeningBook::read(item.moves, error)) << item.moves;
         EXPECT_EQ(error, item.error) << item.moves;
+    }
+}
+
+// The depth known without reading the book is the one the book read has.
+TEST(OpeningBookTest, TellsItsDepthFromTheLastLine) {
+    for (const std::string_view text : {" 5\n12 -3 14\n4455 7\n", " 5\n4 -1 4\n33 1", " 5\n", ""}) {
+        std::string error;
+        const auto book = solver::OpeningBook::read(text, error);
+        ASSERT_TRUE(book) << error;
+        EXPECT_EQ(solver::OpeningBook::deepestMoveCountOf(text), book->deepestMoveCount()) << text;
     }
 }
 
