@@ -3,6 +3,7 @@
 #include "engine/MoveText.h"
 #include "engine/TieBreak.h"
 #include "window/GameState.h"
+#include "window/TForm1.h"
 
 namespace Unit1 {
 
@@ -19,6 +20,11 @@ std::int32_t perfectColumn(SolverWorker& worker, ::ScoreVector& scores) {
         }
     }
     return pickAmongBest(scores);
+}
+
+void applyComputerPerfect(bool on) {
+    GameOptions.computerPerfect = on;
+    Form1->Computerperfetto1->SetChecked(on);
 }
 
 } // namespace Unit1

@@ -13,5 +13,7 @@ namespace Unit1 {
 // gets 1 for each best column, 0 for every other one that can take a disc and fullColumnScore
 // for a full one; noColumn when the game is over.
 std::int32_t perfectColumn(SolverWorker& worker, ::ScoreVector& scores);
+// Sets "Computer plays perfectly" and its check mark.
+void applyComputerPerfect(bool on);
 
 } // namespace Unit1

@@ -4,6 +4,7 @@
 #include "window/GameState.h"
 #include "window/Hint.h"
 #include "window/Painter.h"
+#include "window/PerfectPlay.h"
 #include "window/PositionAnalysis.h"
 #include "window/TForm1.h"
 #include "window/Turns.h"
@@ -121,8 +122,7 @@ void TForm1::Suggerimento1Click(TObject*) {
 }
 
 void TForm1::Mostraanalisi1Click(TObject*) {
-    GameOptions.showAnalysis = !GameOptions.showAnalysis;
-    Mostraanalisi1->SetChecked(GameOptions.showAnalysis);
+    applyShowAnalysis(!GameOptions.showAnalysis);
     if (GameOptions.showAnalysis) {
         showAnalysis();
     } else {
@@ -131,8 +131,7 @@ void TForm1::Mostraanalisi1Click(TObject*) {
 }
 
 void TForm1::Computerperfetto1Click(TObject*) {
-    GameOptions.computerPerfect = !GameOptions.computerPerfect;
-    Computerperfetto1->SetChecked(GameOptions.computerPerfect);
+    applyComputerPerfect(!GameOptions.computerPerfect);
 }
 
 } // namespace Unit1

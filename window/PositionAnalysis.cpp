@@ -83,6 +83,11 @@ void withAnalysis(Cell side, AnalysisUse use) {
     }
 }
 
+void applyShowAnalysis(bool on) {
+    GameOptions.showAnalysis = on;
+    Form1->Mostraanalisi1->SetChecked(on);
+}
+
 void forgetAnalysis() {
     Form1->solverWorker().stop();
     known.reset();

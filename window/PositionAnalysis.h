@@ -15,6 +15,8 @@ using AnalysisUse = std::function<void(const solver::Analysis&)>;
 // known, otherwise from the message loop once the worker has it, unless the position changes
 // first. Meanwhile the status bar reads "Analysing ...".
 void withAnalysis(Cell side, AnalysisUse use);
+// Sets "Show analysis" and its check mark; the caller shows or hides the analysis.
+void applyShowAnalysis(bool on);
 // The position changes: the job in progress stops, and what waited for it is dropped.
 void forgetAnalysis();
 // The outcome of every column in the status bar, when "Show analysis" is on, a side is to move

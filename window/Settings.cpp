@@ -6,6 +6,7 @@
 #include "toolkit/Translated.h"
 #include "window/GameState.h"
 #include "window/ManColour.h"
+#include "window/PerfectPlay.h"
 #include "window/PositionAnalysis.h"
 #include "window/TForm1.h"
 #include "window/TwoPlayers.h"
@@ -103,13 +104,9 @@ void saveWhileOn(TRegistry& registry, const std::string& name, bool on) {
 }
 
 void loadOptionsOffByDefault(const TRegistry& registry) {
-    if (storedOn(registry, kTwoPlayersValue)) {
-        applyTwoPlayers(true);
-    }
-    GameOptions.showAnalysis = storedOn(registry, kShowAnalysisValue);
-    Form1->Mostraanalisi1->SetChecked(GameOptions.showAnalysis);
-    GameOptions.computerPerfect = storedOn(registry, kComputerPerfectValue);
-    Form1->Computerperfetto1->SetChecked(GameOptions.computerPerfect);
+    applyTwoPlayers(storedOn(registry, kTwoPlayersValue));
+    applyShowAnalysis(storedOn(registry, kShowAnalysisValue));
+    applyComputerPerfect(storedOn(registry, kComputerPerfectValue));
 }
 
 } // namespace
