@@ -1,5 +1,6 @@
 #include "window/Hint.h"
 
+#include "engine/MoveText.h"
 #include "engine/TieBreak.h"
 #include "window/GameState.h"
 #include "window/Outcome.h"
@@ -7,15 +8,8 @@
 #include "window/TForm1.h"
 #include "window/Turns.h"
 
-#include <algorithm>
-
 namespace Unit1 {
 namespace {
-
-int discsOnBoard() {
-    return static_cast<int>(
-        std::count_if(Board.begin(), Board.end(), [](Cell cell) { return cell != emptyCell; }));
-}
 
 void showHintFrom(const solver::Analysis& analysis) {
     const ::ScoreVector scores = scoreVectorOf(analysis);
@@ -23,7 +17,9 @@ void showHintFrom(const solver::Analysis& analysis) {
     if (column == noColumn) {
         return;
     }
-    Form1->StatusBar1->SetSimpleText(hintText(column, scores[column], discsOnBoard()));
+    // The board is still the one analysed, a position (a change would have dropped this call).
+    const int discs = solver::positionFromBoard(Board, sideToMove())->moveCount();
+    Form1->StatusBar1->SetSimpleText(hintText(column, scores[column], discs));
     Form1->columnButtons()[column]->SetFocus();
 }
 
