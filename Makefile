@@ -7,6 +7,9 @@ APP_DIR   := $(BUILD)/app
 TEST_DIR  := $(BUILD)/test
 BENCH_DIR := $(BUILD)/bench
 
+# The build that ships; the benchmarks measure the same one, hardening included (cmake/hardening.cmake).
+RELEASE := -DCMAKE_BUILD_TYPE=Release
+
 # CMake's progress and warnings, without a line for every folder its makefiles enter.
 MAKEFLAGS += --no-print-directory
 
@@ -17,7 +20,7 @@ all: app
 # The program as it is installed and packaged: a release build, hardened as Debian builds.
 app:
 	@scripts/ensure-deps build
-	@cmake -S . -B $(APP_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTEL_TESTS=OFF \
+	@cmake -S . -B $(APP_DIR) $(RELEASE) -DVANTEL_TESTS=OFF \
 	  -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
 	@cmake --build $(APP_DIR) -j $(JOBS)
 
@@ -32,7 +35,7 @@ test:
 
 bench:
 	@scripts/ensure-deps bench
-	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
+	@cmake -S . -B $(BENCH_DIR) $(RELEASE) -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
 	  -DVANTEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/vantel_bench
@@ -41,7 +44,7 @@ bench:
 # time the perfect computer takes for its moves in games against men of every skill.
 bench-solve:
 	@scripts/ensure-deps bench
-	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
+	@cmake -S . -B $(BENCH_DIR) $(RELEASE) -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
 	  -DVANTEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vantel-solve vantel_perfect_computer
 	@scripts/measure-solve $(BENCH_DIR)/solve/vantel-solve

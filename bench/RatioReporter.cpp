@@ -8,6 +8,10 @@ constexpr const char* medianAggregate = "median";
 
 } // namespace
 
+std::string moveTimeCounter(const std::string& evaluation) {
+    return evaluation + "_us";
+}
+
 RatioReporter::RatioReporter(std::string contender, std::string baseline)
     : ConsoleReporter(OO_Tabular), contender_(std::move(contender)),
       baseline_(std::move(baseline)) {}
@@ -15,30 +19,37 @@ RatioReporter::RatioReporter(std::string contender, std::string baseline)
 void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
     ConsoleReporter::ReportRuns(reports);
     for (const Run& run : reports) {
-        if (run.run_type != Run::RT_Aggregate || run.aggregate_name != medianAggregate) {
-            continue;
+        if (run.run_type == Run::RT_Aggregate) {
+            note(run);
         }
-        const std::string& name = run.run_name.function_name;
-        const std::size_t slash = name.find('/');
-        const double milliseconds = run.GetAdjustedRealTime() *
-                                    benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                                    benchmark::GetTimeUnitMultiplier(run.time_unit);
-        medians_[name.substr(slash + 1)][name.substr(0, slash)] = milliseconds;
+    }
+}
+
+void RatioReporter::note(const Run& aggregate) {
+    const auto counter = [&aggregate](const std::string& name) {
+        const auto found = aggregate.counters.find(name);
+        return found != aggregate.counters.end() ? found->second.value : 0.0;
+    };
+    Figures& figures = figures_[aggregate.run_name.function_name];
+    if (aggregate.aggregate_name == medianAggregate) {
+        figures.contender = counter(moveTimeCounter(contender_));
+        figures.baseline = counter(moveTimeCounter(baseline_));
+        figures.ratio = counter(ratioCounter);
+    } else if (aggregate.aggregate_name == minimumAggregate) {
+        figures.lowestRatio = counter(ratioCounter);
+    } else if (aggregate.aggregate_name == maximumAggregate) {
+        figures.highestRatio = counter(ratioCounter);
     }
 }
 
 void RatioReporter::Finalize() {
     std::FILE* out = stdout;
     std::fflush(out);
-    std::fprintf(out, "\nmedian ms per move    %12s %12s %8s\n", contender_.c_str(),
-                 baseline_.c_str(), "ratio");
-    for (const auto& [name, byEvaluation] : medians_) {
-        const auto contender = byEvaluation.find(contender_);
-        const auto baseline = byEvaluation.find(baseline_);
-        if (contender == byEvaluation.end() || baseline == byEvaluation.end()) {
-            continue;
-        }
-        std::fprintf(out, "%-20s %12.4f %12.4f %7.1fx\n", name.c_str(), contender->second,
-                     baseline->second, baseline->second / contender->second);
+    std::fprintf(out, "\n%-26s %12s %12s %8s  %s\n", "us per move, medians", contender_.c_str(),
+                 baseline_.c_str(), "ratio", "(lowest, highest)");
+    for (const auto& [name, figures] : figures_) {
+        std::fprintf(out, "%-26s %12.3f %12.3f %7.1fx  (%.1fx, %.1fx)\n", name.c_str(),
+                     figures.contender, figures.baseline, figures.ratio, figures.lowestRatio,
+                     figures.highestRatio);
     }
 }
