@@ -5,7 +5,47 @@
 #include "window/GameState.h"
 #include "window/TForm1.h"
 
+#include <array>
+#include <vector>
+
 namespace Unit1 {
+namespace {
+
+// The man most often plays near the middle, where the lines are.
+constexpr std::array<std::int32_t, boardColumns> likelyColumnsFirst{3, 2, 4, 1, 5, 0, 6};
+
+bool gameGoesOn(const solver::Position& position) {
+    return !position.lastMoveWon() && !position.boardFull();
+}
+
+// The positions one disc after `position` in which the game goes on.
+std::vector<solver::Position> positionsAfter(const solver::Position& position) {
+    std::vector<solver::Position> after;
+    for (const std::int32_t column : likelyColumnsFirst) {
+        if (position.canPlay(column) && !position.isWinningMove(column)) {
+            solver::Position next = position;
+            next.play(column);
+            if (!next.boardFull()) {
+                after.push_back(next);
+            }
+        }
+    }
+    return after;
+}
+
+// Has the worker think about the positions `wanted` gives for the game's Board with `toMove`
+// to move, or about nothing when the perfect computer does not play or the game is over.
+template <typename Wanted> void thinkAbout(SolverWorker& worker, Cell toMove, Wanted wanted) {
+    std::vector<solver::Position> positions;
+    const std::optional<solver::Position> position = solver::positionFromBoard(Board, toMove);
+    if (GameOptions.computerPerfect && !GameOptions.twoPlayers && position &&
+        gameGoesOn(*position)) {
+        positions = wanted(*position);
+    }
+    worker.thinkAhead(std::move(positions));
+}
+
+} // namespace
 
 std::int32_t perfectColumn(SolverWorker& worker, ::ScoreVector& scores) {
     scores.fill(fullColumnScore);
@@ -25,6 +65,15 @@ std::int32_t perfectColumn(SolverWorker& worker, ::ScoreVector& scores) {
 void applyComputerPerfect(bool on) {
     GameOptions.computerPerfect = on;
     Form1->Computerperfetto1->SetChecked(on);
+}
+
+void thinkAheadOfTheMan(SolverWorker& worker) {
+    thinkAbout(worker, manCell, positionsAfter);
+}
+
+void thinkAheadOfTheComputer(SolverWorker& worker) {
+    thinkAbout(worker, computerCell,
+               [](const solver::Position& position) { return std::vector{position}; });
 }
 
 } // namespace Unit1

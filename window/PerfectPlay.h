@@ -16,4 +16,12 @@ std::int32_t perfectColumn(SolverWorker& worker, ::ScoreVector& scores);
 // Sets "Computer plays perfectly" and its check mark.
 void applyComputerPerfect(bool on);
 
+// While the perfect computer plays, the worker thinks ahead on the man's time. With the man to
+// move in the game's Board: about the computer's answer to each column he may play, the
+// middle ones first; otherwise about nothing.
+void thinkAheadOfTheMan(SolverWorker& worker);
+// With the man's disc just dropped: about the computer's answer to it alone, while the disc
+// blinks.
+void thinkAheadOfTheComputer(SolverWorker& worker);
+
 } // namespace Unit1

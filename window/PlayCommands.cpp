@@ -85,6 +85,7 @@ void enablePositionCommands(bool gameOver) {
     Form1->Suggerimento1->SetEnabled(!gameOver);
     forgetAnalysis();
     showAnalysis();
+    thinkAheadOfTheMan(Form1->solverWorker());
 }
 
 void TForm1::Annulla1Click(TObject*) {
@@ -132,6 +133,9 @@ void TForm1::Mostraanalisi1Click(TObject*) {
 
 void TForm1::Computerperfetto1Click(TObject*) {
     applyComputerPerfect(!GameOptions.computerPerfect);
+    if (!GameOptions.computerPerfect || Suggerimento1->Enabled()) {
+        thinkAheadOfTheMan(solverWorker());
+    }
 }
 
 } // namespace Unit1

@@ -3,6 +3,7 @@
 #include "engine/ShippedBook.h"
 #include "toolkit/TThread.h"
 
+#include <algorithm>
 #include <future>
 
 namespace Unit1 {
@@ -39,6 +40,17 @@ void SolverWorker::analyse(const solver::Position& position, Answer answer) {
 
 solver::BestColumns SolverWorker::bestColumnsAndWait(const solver::Position& position) {
     nextJob();
+    {
+        // Only the window's thread changes the thinking list, and it waits here: work in
+        // progress on `position` runs to its end.
+        std::unique_lock lock(mutex_);
+        thought_.wait(lock, [&] { return thinkingOf_ != position; });
+        if (const std::optional<solver::BestColumns> best = thoughtOut(position)) {
+            return *best;
+        }
+        // The game moves on from here; what to think about next comes when it is at rest.
+        thinkingList_.clear();
+    }
     auto result = std::make_shared<std::promise<std::optional<solver::BestColumns>>>();
     std::future<std::optional<solver::BestColumns>> answered = result->get_future();
     give([position, result](solver::Solver& solver, std::stop_token stop) {
@@ -46,6 +58,52 @@ solver::BestColumns SolverWorker::bestColumnsAndWait(const solver::Position& pos
     });
     // Only the window's thread could stop this job, and it waits here.
     return answered.get().value_or(solver::BestColumns{});
+}
+
+void SolverWorker::thinkAhead(std::vector<solver::Position> positions) {
+    if (positions.empty() && !thread_.joinable()) {
+        return;
+    }
+    startThread();
+    {
+        const std::lock_guard lock(mutex_);
+        thinkingList_ = std::move(positions);
+        std::erase_if(thoughtOut_, [this](const ThoughtOut& thought) {
+            return !onThinkingList(thought.position);
+        });
+        if (thinkingOf_ && !onThinkingList(*thinkingOf_)) {
+            thinking_.request_stop();
+        }
+    }
+    wake_.notify_one();
+}
+
+bool SolverWorker::hasThoughtOut(const solver::Position& position) {
+    const std::lock_guard lock(mutex_);
+    return thoughtOut(position).has_value();
+}
+
+bool SolverWorker::onThinkingList(const solver::Position& position) const {
+    return std::find(thinkingList_.begin(), thinkingList_.end(), position) != thinkingList_.end();
+}
+
+std::optional<solver::BestColumns>
+SolverWorker::thoughtOut(const solver::Position& position) const {
+    for (const ThoughtOut& thought : thoughtOut_) {
+        if (thought.position == position) {
+            return thought.best;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<solver::Position> SolverWorker::nextToThinkAbout() const {
+    for (const solver::Position& position : thinkingList_) {
+        if (!thoughtOut(position)) {
+            return position;
+        }
+    }
+    return std::nullopt;
 }
 
 void SolverWorker::stop() {
@@ -62,6 +120,9 @@ void SolverWorker::finish() {
         ending_ = true;
         pending_.reset();
         running_.request_stop();
+        thinkingList_.clear();
+        thoughtOut_.clear();
+        thinking_.request_stop();
     }
     wake_.notify_one();
     if (thread_.joinable()) {
@@ -70,13 +131,18 @@ void SolverWorker::finish() {
     ending_ = false;
 }
 
-void SolverWorker::give(Task task) {
+void SolverWorker::startThread() {
     if (!thread_.joinable()) {
         thread_ = std::thread(&SolverWorker::serve, this);
     }
+}
+
+void SolverWorker::give(Task task) {
+    startThread();
     {
         const std::lock_guard lock(mutex_);
         running_.request_stop();
+        thinking_.request_stop(); // the job first; the thinking resumes after it
         pending_ = std::move(task);
     }
     wake_.notify_one();
@@ -88,21 +154,37 @@ void SolverWorker::serve() {
         solver_.emplace(solver::shippedBook());
     }
     for (;;) {
-        Task task;
-        std::stop_token stop;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return ending_ || pending_; });
-            if (ending_) {
-                return;
-            }
-            task = std::move(*pending_);
-            pending_.reset();
-            running_ = std::stop_source();
-            stop = running_.get_token();
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return ending_ || pending_ || nextToThinkAbout(); });
+        if (ending_) {
+            return;
         }
+        if (!pending_) {
+            thinkAboutNext(lock);
+            continue;
+        }
+        Task task = std::move(*pending_);
+        pending_.reset();
+        running_ = std::stop_source();
+        const std::stop_token stop = running_.get_token();
+        lock.unlock();
         task(*solver_, stop);
     }
+}
+
+void SolverWorker::thinkAboutNext(std::unique_lock<std::mutex>& lock) {
+    const solver::Position position = *nextToThinkAbout();
+    thinkingOf_ = position;
+    thinking_ = std::stop_source();
+    const std::stop_token stop = thinking_.get_token();
+    lock.unlock();
+    const std::optional<solver::BestColumns> best = solver_->bestColumns(position, stop);
+    lock.lock();
+    thinkingOf_.reset();
+    if (best && onThinkingList(position)) {
+        thoughtOut_.push_back({position, *best});
+    }
+    thought_.notify_all();
 }
 
 } // namespace Unit1

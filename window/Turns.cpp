@@ -98,6 +98,7 @@ std::optional<Move> dropBlinkingDisc(std::int32_t column, Cell side, const GameW
         return std::nullopt;
     }
     const Move disc = dropDisc(row, column, side);
+    thinkAheadOfTheComputer(Form1->solverWorker());
     blinkDisc(row, column, kManBlinks);
     if (watch.overtaken()) {
         return std::nullopt;

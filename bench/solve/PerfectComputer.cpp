@@ -11,6 +11,7 @@
 #include "engine/Solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,9 @@ struct Slowest {
     std::string moves;
 };
 
+// The slowest of the computer's moves at each number of discs on the board.
+using SlowestByDiscs = std::array<Slowest, solver::solverCells>;
+
 int anyColumn(const Position& position, std::mt19937_64& random) {
     std::uniform_int_distribution<int> columns(0, solver::solverColumns - 1);
     for (;;) {
@@ -55,7 +59,7 @@ int anyColumn(const Position& position, std::mt19937_64& random) {
 
 // One game; appends the time of each of the computer's moves.
 void playGame(solver::Solver& solver, bool computerBegins, double manSkill, std::mt19937_64& random,
-              std::vector<double>& times, Slowest& slowest) {
+              std::vector<double>& times, SlowestByDiscs& slowest) {
     Position position;
     std::string moves;
     bool computerMoves = computerBegins;
@@ -66,8 +70,9 @@ void playGame(solver::Solver& solver, bool computerBegins, double manSkill, std:
             const auto start = Clock::now();
             column = pickBest(*solver.bestColumns(position), random);
             times.push_back(secondsSince(start));
-            if (times.back() > slowest.seconds) {
-                slowest = {times.back(), moves};
+            Slowest& slowestHere = slowest[moves.size()];
+            if (times.back() > slowestHere.seconds) {
+                slowestHere = {times.back(), moves};
             }
         } else if (playsBest(random)) {
             column = pickBest(*solver.bestColumns(position), random);
@@ -124,11 +129,16 @@ int main(int argc, char** argv) {
 
     constexpr double manSkills[] = {0.0, 0.5, 0.9, 1.0};
     std::vector<double> times;
-    Slowest slowest;
+    SlowestByDiscs slowest;
     for (int game = 0; game < games; ++game) {
         playGame(solver, game % 2 == 0, manSkills[game / 2 % 4], random, times, slowest);
     }
     report("perfect computer's move", times);
-    std::printf("slowest move after \"%s\"\n", slowest.moves.c_str());
+    for (const Slowest& slowestHere : slowest) {
+        if (slowestHere.seconds > 0.1) {
+            std::printf("%2zu discs: %8.2f ms after \"%s\"\n", slowestHere.moves.size(),
+                        1e3 * slowestHere.seconds, slowestHere.moves.c_str());
+        }
+    }
     return 0;
 }

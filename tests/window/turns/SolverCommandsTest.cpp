@@ -1,5 +1,7 @@
 #include "Players.h"
 #include "TurnFixture.h"
+#include "engine/MoveText.h"
+#include "engine/Solver.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
@@ -7,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using Unit1::Form1;
 
@@ -134,6 +138,45 @@ TEST_F(TurnTest, ThePerfectComputerBeginsInTheMiddleAndIsNeverBeaten) {
             press(game.column());
         }
         EXPECT_NE(shownResult(), "You won !") << game.moves << ", " << game.man;
+    }
+}
+
+TEST_F(TurnTest, ThePerfectComputerThinksAheadOnTheMansTime) {
+    Form1->Computerperfetto1Click(Form1);
+    setMoves("111175655311372455");
+    press(1);
+    const std::optional<solver::Position> atRest = solver::positionFromBoard(Unit1::Board, manCell);
+    ASSERT_TRUE(atRest);
+    std::vector<std::pair<std::int32_t, solver::Position>> replies;
+    for (std::int32_t column = 0; column < boardColumns; ++column) {
+        if (atRest->canPlay(column) && !atRest->isWinningMove(column)) {
+            solver::Position reply = *atRest;
+            reply.play(column);
+            replies.emplace_back(column, reply);
+        }
+    }
+    ASSERT_FALSE(replies.empty());
+    const auto allReady = [&replies] {
+        return std::all_of(replies.begin(), replies.end(), [](const auto& reply) {
+            return Form1->solverWorker().hasThoughtOut(reply.second);
+        });
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!allReady() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Application->ProcessMessages();
+    }
+    ASSERT_TRUE(allReady()) << "every reply thought out while the man waits";
+
+    // The answer ready for his column is the one the solver gives for it afresh.
+    const auto& [column, reply] = replies.back();
+    const std::optional<solver::BestColumns> best = solver::Solver().bestColumns(reply);
+    ASSERT_TRUE(best);
+    press(column);
+    for (std::int32_t answer = 0; answer < boardColumns; ++answer) {
+        if (reply.canPlay(answer)) {
+            EXPECT_EQ(Unit1::ScoreVector[answer], (*best)[answer] ? 1 : 0) << answer + 1;
+        }
     }
 }
 
