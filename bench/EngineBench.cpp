@@ -10,7 +10,9 @@
 // is not counted. What the load still changes (shared caches, a core's other hardware thread, the
 // clock frequency) weighs on both evaluations alike: they take the positions in turns, one after
 // the other on the same positions, the order changing every turn, and their ratio is taken
-// within each repetition.
+// within each repetition. The repetitions of the three depths run in a shuffled order, so that a
+// spell of contention on the machine, which can shift the ratio itself for some seconds, falls on
+// a few repetitions of each depth and shows in the spread instead of moving a median.
 
 #include "bench/RandomPositions.h"
 #include "bench/RatioReporter.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr const char* tableEvaluation = "table";
 constexpr const char* literalEvaluation = "literal";
 constexpr int repetitions = 7;
+// Before the caller's own arguments, so that one given on the command line still wins.
+char shuffledRepetitions[] = "--benchmark_enable_random_interleaving=true";
 
 struct Level {
     std::int32_t depth;
@@ -123,7 +127,10 @@ void registerLevel(const Level& level, Positions positions) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, shuffledRepetitions);
+    int argumentCount = static_cast<int>(arguments.size());
+    benchmark::Initialize(&argumentCount, arguments.data());
     benchmark::AddCustomContext("build", VANTEL_BUILD_TYPE);
     const std::vector<Board> positions = randomComputerPositions(walkedPositions);
     for (const Level& level : levels) {
