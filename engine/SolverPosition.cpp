@@ -1,6 +1,5 @@
 #include "engine/SolverPosition.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace solver {
@@ -61,7 +60,8 @@ bool hasFour(Bitboard discs) {
 }
 
 Position::Position(Bitboard moverDiscs, Bitboard otherDiscs)
-    : mover_(moverDiscs), occupied_(moverDiscs | otherDiscs),
+    : mover_(moverDiscs), occupied_(moverDiscs | otherDiscs), mirrorMover_(mirrorColumns(mover_)),
+      mirrorOccupied_(mirrorColumns(occupied_)),
       moves_(static_cast<std::uint8_t>(std::popcount(occupied_))) {
     for (int column = 0; column < solverColumns; ++column) {
         heights_[column] =
@@ -72,6 +72,8 @@ Position::Position(Bitboard moverDiscs, Bitboard otherDiscs)
 void Position::play(int column) {
     mover_ ^= occupied_;
     occupied_ |= cellBit(column, heights_[column]);
+    mirrorMover_ ^= mirrorOccupied_;
+    mirrorOccupied_ |= cellBit(solverColumns - 1 - column, heights_[column]);
     ++heights_[column];
     ++moves_;
 }
@@ -87,11 +89,6 @@ bool Position::canWinNext() const {
 
 bool Position::lastMoveWon() const {
     return hasFour(mover_ ^ occupied_);
-}
-
-std::uint64_t Position::canonicalKey() const {
-    // The key holds each column in its own seven bits, so mirroring the key mirrors the position.
-    return std::min(key(), mirrorColumns(key()));
 }
 
 Bitboard Position::landingCells() const {

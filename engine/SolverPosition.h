@@ -60,8 +60,12 @@ public:
     // A number below 2^49 that tells this position from every other one.
     std::uint64_t key() const { return mover_ + occupied_; }
     // The smaller of the keys of this position and of its mirror image: a position and its
-    // mirror image have the same score.
-    std::uint64_t canonicalKey() const;
+    // mirror image have the same score. The sum of a key never carries from one column's seven
+    // bits into the next, so the mirror image's key is the key mirrored.
+    std::uint64_t canonicalKey() const {
+        const std::uint64_t mirrorKey = mirrorMover_ + mirrorOccupied_;
+        return key() < mirrorKey ? key() : mirrorKey;
+    }
 
     // The cells where a disc of the side to move may land without letting the other side
     // complete four with its answer; none when every move loses at once.
@@ -77,6 +81,9 @@ private:
 
     Bitboard mover_ = 0;
     Bitboard occupied_ = 0;
+    // Kept as the game goes, so that the canonical key costs no mirroring.
+    Bitboard mirrorMover_ = 0;
+    Bitboard mirrorOccupied_ = 0;
     std::array<std::uint8_t, solverColumns> heights_{};
     std::uint8_t moves_ = 0;
 };

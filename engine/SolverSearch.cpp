@@ -12,6 +12,10 @@ namespace {
 // Columns nearer the middle take part in more lines, so they are tried first.
 constexpr std::array<int, solverColumns> centreFirst{3, 2, 4, 1, 5, 0, 6};
 
+// Positions of this many discs or more are searched without the table: their searches are too
+// short to repay a look-up, which mostly waits on memory.
+constexpr int unrememberedMoveCount = 33;
+
 // A stop is looked for once every this many positions: often enough to end within a blink,
 // rarely enough to cost nothing.
 constexpr std::uint64_t stopCheckInterval = 4096;
@@ -90,7 +94,8 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
             return *score;
         }
     }
-    const Bound known = table_.find(key);
+    const bool remembered = moves < unrememberedMoveCount;
+    const Bound known = remembered ? table_.find(key) : Bound{};
     if (known.kind == Bound::Kind::upper && known.score < highest) {
         highest = known.score;
     } else if (known.kind == Bound::Kind::lower && known.score > alpha) {
@@ -115,14 +120,18 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
             return drawScore;
         }
         if (score >= beta) {
-            table_.store(key, {Bound::Kind::lower, score});
+            if (remembered) {
+                table_.store(key, {Bound::Kind::lower, score});
+            }
             return score;
         }
         if (score > alpha) {
             alpha = score;
         }
     }
-    table_.store(key, {Bound::Kind::upper, alpha});
+    if (remembered) {
+        table_.store(key, {Bound::Kind::upper, alpha});
+    }
     return alpha;
 }
 
