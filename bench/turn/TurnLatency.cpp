@@ -1,10 +1,14 @@
 // How long the man waits for the computer: from the man's disc drawn after its blink to the
 // computer's first blink frame on the screen, on the real window offscreen: at the Hard level
 // on two positions, and with "Computer plays perfectly" at every answer of 100 games in which
-// the man drops his discs at random. The blink's own pauses go through a clock that notes the
-// time instead of sleeping, so each gap between two pauses is exactly the work done in between.
+// the man drops his discs at random; or, asked for, games of a man who plays well and takes his
+// time, which the computer thinks ahead on. The blink's own pauses go through a clock that notes
+// the time instead of sleeping, so each gap between two pauses is exactly the work done in between.
 
 #include "engine/CalendarClock.h"
+#include "engine/MoveText.h"
+#include "engine/ShippedBook.h"
+#include "engine/Solver.h"
 #include "tests/support/BoardPicture.h"
 #include "toolkit/Sleep.h"
 #include "toolkit/TApplication.h"
@@ -21,6 +25,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,6 +45,9 @@ struct Position {
     const char* picture; // before the man's move into column 3
 };
 
+// The times of the blinks' pauses, which the clock notes instead of sleeping.
+std::vector<Clock::time_point> blinkPauses;
+
 double percentileMs(std::vector<double> samples, double fraction) {
     std::sort(samples.begin(), samples.end());
     return samples[static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1))];
@@ -47,22 +55,22 @@ double percentileMs(std::vector<double> samples, double fraction) {
 
 // The man's disc into `column` and the computer's answer; the man's wait, or nothing when his
 // disc ended the game.
-std::optional<double> playTurn(TBitBtn& column, std::vector<Clock::time_point>& pauses) {
-    pauses.clear();
+std::optional<double> playTurn(TBitBtn& column) {
+    blinkPauses.clear();
     TestSupport::PostClick(column);
     Application->ProcessMessages();
-    if (pauses.size() <= manBlinkPauses) {
+    if (blinkPauses.size() <= manBlinkPauses) {
         return std::nullopt;
     }
-    const auto gap = pauses[manBlinkPauses] - pauses[manBlinkPauses - 1];
+    const auto gap = blinkPauses[manBlinkPauses] - blinkPauses[manBlinkPauses - 1];
     return std::chrono::duration<double, std::milli>(gap).count();
 }
 
-double measureOnce(const Position& position, std::vector<Clock::time_point>& pauses) {
+double measureOnce(const Position& position) {
     Unit1::Form1->nuovoGioco(Unit1::Form1);
     Unit1::Board = boardFromPicture(position.picture);
     Unit1::drawBoard();
-    const std::optional<double> wait = playTurn(*Unit1::Form1->BitBtn4, pauses);
+    const std::optional<double> wait = playTurn(*Unit1::Form1->BitBtn4);
     if (!wait) {
         std::fprintf(stderr, "the computer did not answer in %s\n", position.name);
         std::exit(EXIT_FAILURE);
@@ -70,7 +78,7 @@ double measureOnce(const Position& position, std::vector<Clock::time_point>& pau
     return *wait;
 }
 
-void measureHardLevel(std::vector<Clock::time_point>& pauses) {
+void measureHardLevel() {
     const Position positions[] = {
         {"the empty board", ""},
         {"a middle game", "...o.../...x.../..xox../.oxoxo."},
@@ -80,7 +88,7 @@ void measureHardLevel(std::vector<Clock::time_point>& pauses) {
     for (const Position& position : positions) {
         std::vector<double> samples;
         for (int run = 0; run < runs; ++run) {
-            samples.push_back(measureOnce(position, pauses));
+            samples.push_back(measureOnce(position));
         }
         std::printf("  %-16s median %.2f ms, worst %.2f ms over %d runs\n", position.name,
                     percentileMs(samples, 0.5), *std::max_element(samples.begin(), samples.end()),
@@ -88,26 +96,35 @@ void measureHardLevel(std::vector<Clock::time_point>& pauses) {
     }
 }
 
-// The man drops at random, the same games in every run; the computer begins every other game.
-// True when the waits meet their targets.
-bool measurePerfectComputer(std::vector<Clock::time_point>& pauses) {
+// The columns that can take a disc.
+std::vector<std::int32_t> openColumns() {
+    std::vector<std::int32_t> open;
+    for (std::int32_t column = 0; column < boardColumns; ++column) {
+        if (landingRow(Unit1::Board, column) != noRow) {
+            open.push_back(column);
+        }
+    }
+    return open;
+}
+
+struct Waits {
+    double median;
+    double percentile99;
+    double worst;
+    std::size_t count;
+};
+
+// Games against the perfect computer, which begins every other one, the man dropping into the
+// column `manColumn` gives; the man's waits.
+template <typename ManColumn> Waits playPerfectGames(int games, ManColumn manColumn) {
     Unit1::TForm1& form = *Unit1::Form1;
-    form.Computerperfetto1Click(&form);
-    std::mt19937 man(2026);
     std::vector<double> samples;
-    for (int game = 0; game < perfectGames; ++game) {
+    for (int game = 0; game < games; ++game) {
         game % 2 == 0 ? form.Iniziauomo1Click(&form) : form.Iniziacomputer1Click(&form);
         form.nuovoGioco(&form);
         while (!form.Label1->Visible()) {
-            std::vector<std::int32_t> open;
-            for (std::int32_t column = 0; column < boardColumns; ++column) {
-                if (landingRow(Unit1::Board, column) != noRow) {
-                    open.push_back(column);
-                }
-            }
-            const std::int32_t column = open[man() % open.size()];
-            if (const std::optional<double> wait =
-                    playTurn(*form.columnButtons()[column], pauses)) {
+            const std::int32_t column = manColumn();
+            if (const std::optional<double> wait = playTurn(*form.columnButtons()[column])) {
                 samples.push_back(*wait);
             }
         }
@@ -117,29 +134,80 @@ bool measurePerfectComputer(std::vector<Clock::time_point>& pauses) {
             std::fflush(stdout);
         }
     }
-    const double median = percentileMs(samples, 0.5);
-    const double percentile99 = percentileMs(samples, 0.99);
+    return {percentileMs(samples, 0.5), percentileMs(samples, 0.99),
+            *std::max_element(samples.begin(), samples.end()), samples.size()};
+}
+
+// The man drops at random, the same games in every run. True when the waits meet their
+// targets.
+bool measurePerfectComputer() {
+    std::mt19937 man(2026);
+    const Waits waits = playPerfectGames(perfectGames, [&man] {
+        const std::vector<std::int32_t> open = openColumns();
+        return open[man() % open.size()];
+    });
     std::printf("The same with \"Computer plays perfectly\", %d games of a man at random:\n"
                 "  median %.2f ms (target %.0f), 99th percentile %.2f ms (target %.0f), worst "
                 "%.2f ms over %zu answers\n",
-                perfectGames, median, perfectMedianTargetMs, percentile99,
-                perfectPercentile99TargetMs, *std::max_element(samples.begin(), samples.end()),
-                samples.size());
-    return median <= perfectMedianTargetMs && percentile99 <= perfectPercentile99TargetMs;
+                perfectGames, waits.median, perfectMedianTargetMs, waits.percentile99,
+                perfectPercentile99TargetMs, waits.worst, waits.count);
+    return waits.median <= perfectMedianTargetMs &&
+           waits.percentile99 <= perfectPercentile99TargetMs;
+}
+
+// A man who plays one of the best columns half of the time, any column otherwise, and takes
+// `thinkMs` over each disc with the window's message loop running, as a real man does: the
+// computer's answers then come from what it thought out meanwhile.
+void measureThinkingMan(int games, int thinkMs) {
+    solver::Solver manSolver(solver::shippedBook());
+    std::mt19937 man(2026);
+    std::bernoulli_distribution playsBest(0.5);
+    const Waits waits = playPerfectGames(games, [&] {
+        const auto thought = Clock::now() + std::chrono::milliseconds(thinkMs);
+        std::vector<std::int32_t> columns = openColumns();
+        const std::optional<solver::Position> position =
+            solver::positionFromBoard(Unit1::Board, manCell);
+        if (position && playsBest(man)) {
+            const solver::BestColumns best = *manSolver.bestColumns(*position);
+            std::erase_if(columns, [&best](std::int32_t column) { return !best[column]; });
+        }
+        while (Clock::now() < thought) {
+            Application->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return columns[man() % columns.size()];
+    });
+    std::printf("The same, %d games of a man who plays a best column half of the time and "
+                "thinks %d ms over each disc:\n  median %.2f ms, 99th percentile %.2f ms, "
+                "worst %.2f ms over %zu answers\n",
+                games, thinkMs, waits.median, waits.percentile99, waits.worst, waits.count);
 }
 
 } // namespace
 
-int main() {
+// With no argument, the Hard level and the man at random; with GAMES THINK_MS, the man who
+// thinks instead.
+int main(int argc, char** argv) {
+    if (argc != 1 && argc != 3) {
+        std::fprintf(stderr, "usage: vantel_turn_latency [GAMES THINK_MS]\n");
+        return EXIT_FAILURE;
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::vector<Clock::time_point> pauses;
-    const ScopedSleepClock clock([&pauses](std::uint32_t) { pauses.push_back(Clock::now()); });
+    const ScopedSleepClock clock([](std::uint32_t) { blinkPauses.push_back(Clock::now()); });
     TestSupport::Start();
     Unit1::createProgramForms();
     TestSupport::ShowForm(*Unit1::Form1);
-    Unit1::Form1->Difficilemolto1Click(Unit1::Form1);
-    measureHardLevel(pauses);
-    const bool perfectOnTarget = measurePerfectComputer(pauses);
+    bool onTarget = true;
+    if (argc == 1) {
+        Unit1::Form1->Difficilemolto1Click(Unit1::Form1);
+        measureHardLevel();
+    }
+    Unit1::Form1->Computerperfetto1Click(Unit1::Form1);
+    if (argc == 1) {
+        onTarget = measurePerfectComputer();
+    } else {
+        measureThinkingMan(std::atoi(argv[1]), std::atoi(argv[2]));
+    }
     TestSupport::Finish();
-    return perfectOnTarget ? EXIT_SUCCESS : EXIT_FAILURE;
+    return onTarget ? EXIT_SUCCESS : EXIT_FAILURE;
 }
