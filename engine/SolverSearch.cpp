@@ -4,6 +4,7 @@
 #include "engine/SolverScore.h"
 
 #include <array>
+#include <bit>
 
 namespace solver {
 
@@ -59,6 +60,10 @@ MoveOrder orderMoves(const Position& position, Bitboard candidates) {
 SolverSearch::SolverSearch(TranspositionTable& table, const OpeningBook* book, std::stop_token stop)
     : table_(table), book_(book), stop_(std::move(stop)) {}
 
+int SolverSearch::workSince(std::uint64_t nodesBefore) const {
+    return static_cast<int>(std::bit_width(nodes_ - nodesBefore));
+}
+
 bool SolverSearch::stopRequested() {
     ++nodes_;
     if (nodes_ % stopCheckInterval == 0 && stop_.stop_requested()) {
@@ -68,6 +73,7 @@ bool SolverSearch::stopRequested() {
 }
 
 int SolverSearch::negamax(const Position& position, int alpha, int beta) {
+    const std::uint64_t nodesBefore = nodes_;
     if (stopRequested()) {
         return drawScore;
     }
@@ -121,7 +127,7 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
         }
         if (score >= beta) {
             if (remembered) {
-                table_.store(key, {Bound::Kind::lower, score});
+                table_.store(key, {Bound::Kind::lower, score}, workSince(nodesBefore));
             }
             return score;
         }
@@ -130,7 +136,7 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
         }
     }
     if (remembered) {
-        table_.store(key, {Bound::Kind::upper, alpha});
+        table_.store(key, {Bound::Kind::upper, alpha}, workSince(nodesBefore));
     }
     return alpha;
 }

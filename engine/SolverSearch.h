@@ -32,6 +32,9 @@ public:
 
 private:
     bool stopRequested();
+    // The work of a search that began when `nodesBefore` positions had been searched: the number
+    // of binary digits of the positions it searched.
+    int workSince(std::uint64_t nodesBefore) const;
 
     TranspositionTable& table_;
     const OpeningBook* book_;

@@ -1,7 +1,8 @@
 #include "engine/TranspositionTable.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace solver {
@@ -28,22 +29,48 @@ Bound unpack(std::uint8_t packed) {
     return {Bound::Kind::lower, packed - 1 - scoreSpan - scoreLimit};
 }
 
-// A slot: the key's low 32 bits, then the packed bound.
-constexpr std::size_t keyBytes = sizeof(std::uint32_t);
-constexpr std::size_t slotBytes = keyBytes + 1;
+// The slot kept by work, then the latest and the one before it.
+constexpr int keptSlot = 0;
+constexpr int latestSlot = 1;
+constexpr int earlierSlot = 2;
+constexpr int noSlot = -1;
 
-std::uint64_t slotOf(std::uint64_t key) {
-    return key % TranspositionTable::entryCount * slotBytes;
-}
+} // namespace
+
+struct alignas(16) TranspositionTable::Bucket {
+    std::array<std::uint32_t, 3> keys;
+    std::array<std::uint8_t, 3> bounds;
+    std::uint8_t keptWork;
+
+    int slotOf(std::uint32_t key) const {
+        const auto found = std::find(keys.begin(), keys.end(), key);
+        return found == keys.end() ? noSlot : static_cast<int>(found - keys.begin());
+    }
+    void put(int slot, std::uint32_t key, std::uint8_t bound) {
+        keys[slot] = key;
+        bounds[slot] = bound;
+    }
+    // Into the latest slot, the one before it going unless it holds `key` already.
+    void putLatest(std::uint32_t key, std::uint8_t bound) {
+        if (keys[latestSlot] != key) {
+            put(earlierSlot, keys[latestSlot], bounds[latestSlot]);
+        }
+        put(latestSlot, key, bound);
+    }
+};
+
+static_assert(sizeof(TranspositionTable::Bucket) == 16);
+
+namespace {
 
 // Fresh pages from the system are zero already: the table costs neither time nor resident
 // memory until the search writes to it.
-unsigned char* zeroedSlots() {
-    void* memory = std::calloc(TranspositionTable::entryCount, slotBytes);
+TranspositionTable::Bucket* zeroedBuckets() {
+    void* memory = std::calloc(TranspositionTable::bucketCount, sizeof(TranspositionTable::Bucket));
     if (memory == nullptr) {
         throw std::bad_alloc();
     }
-    return static_cast<unsigned char*>(memory);
+    return static_cast<TranspositionTable::Bucket*>(memory);
 }
 
 } // namespace
@@ -53,26 +80,32 @@ void TranspositionTable::FreeMemory::operator()(void* memory) const {
 }
 
 void TranspositionTable::prepare() {
-    if (slots_ == nullptr) {
-        slots_.reset(zeroedSlots());
+    if (buckets_ == nullptr) {
+        buckets_.reset(zeroedBuckets());
     }
 }
 
 Bound TranspositionTable::find(std::uint64_t key) const {
-    const unsigned char* slot = &slots_[slotOf(key)];
-    std::uint32_t stored = 0;
-    std::memcpy(&stored, slot, keyBytes);
-    if (stored != static_cast<std::uint32_t>(key)) {
-        return {};
-    }
-    return unpack(slot[keyBytes]);
+    const Bucket& bucket = buckets_[key % bucketCount];
+    const int slot = bucket.slotOf(static_cast<std::uint32_t>(key));
+    return slot == noSlot ? Bound{} : unpack(bucket.bounds[slot]);
 }
 
-void TranspositionTable::store(std::uint64_t key, Bound bound) {
-    unsigned char* slot = &slots_[slotOf(key)];
+void TranspositionTable::store(std::uint64_t key, Bound bound, int work) {
+    Bucket& bucket = buckets_[key % bucketCount];
     const auto stored = static_cast<std::uint32_t>(key);
-    std::memcpy(slot, &stored, keyBytes);
-    slot[keyBytes] = pack(bound);
+    const std::uint8_t packed = pack(bound);
+    const auto workByte = static_cast<std::uint8_t>(std::min(work, 255));
+    const int slot = bucket.slotOf(stored);
+    if (slot == keptSlot || workByte >= bucket.keptWork) {
+        if (slot != keptSlot) {
+            bucket.putLatest(bucket.keys[keptSlot], bucket.bounds[keptSlot]);
+        }
+        bucket.put(keptSlot, stored, packed);
+        bucket.keptWork = workByte;
+    } else {
+        bucket.putLatest(stored, packed);
+    }
 }
 
 } // namespace solver

@@ -1,13 +1,14 @@
 #pragma once
 
 // The solver's memory of bounds it has proved, keyed by position. Fixed size, allocated on first
-// use and kept for the solver's life, so that one job profits from the ones before it; an entry
-// is simply overwritten by the next position that falls on its slot.
+// use and kept for the solver's life, so that one job profits from the ones before it.
 //
-// A key below 2^49 is stored as its low 32 bits at slot key % entryCount. As entryCount exceeds
-// 2^17, the slot and the stored bits together tell every key from every other one: a hit is
-// never a different position. The bits and the bound of a slot lie side by side, five bytes in
-// all, so that a look-up costs one trip to memory, not two.
+// A key falls on bucket key % bucketCount, which has three slots: one keeps the bound that cost
+// the most work to prove, the other two the latest bounds, so that a flood of cheap bounds never
+// washes out the few that answer whole searches. A key below 2^49 is stored as its low 32 bits;
+// as bucketCount exceeds 2^17, the bucket and the stored bits together tell every key from every
+// other one: a hit is never a different position. A bucket is 16 bytes, aligned, so that a
+// look-up costs one trip to memory.
 
 #include <cstdint>
 #include <memory>
@@ -19,24 +20,30 @@ struct Bound {
     enum class Kind : std::uint8_t { none, upper, lower };
     Kind kind = Kind::none;
     int score = 0;
+
+    friend bool operator==(const Bound&, const Bound&) = default;
 };
 
 class TranspositionTable {
 public:
-    // A prime: 40 MB in all.
-    static constexpr std::uint64_t entryCount = 8'388'593;
+    // A prime: 4 MB in all, small enough to stay in the processor's cache, which answers far sooner
+    // than memory; a larger table saves too few searches to repay its slower look-ups.
+    static constexpr std::uint64_t bucketCount = 262'147;
 
     // Allocates the table when it has not been yet; the only allocation the table makes.
     void prepare();
     Bound find(std::uint64_t key) const;
-    void store(std::uint64_t key, Bound bound);
+    // `work` grows with the number of positions searched to prove the bound.
+    void store(std::uint64_t key, Bound bound, int work);
+
+    struct Bucket;
 
 private:
     struct FreeMemory {
         void operator()(void* memory) const;
     };
 
-    std::unique_ptr<unsigned char[], FreeMemory> slots_;
+    std::unique_ptr<Bucket[], FreeMemory> buckets_;
 };
 
 } // namespace solver

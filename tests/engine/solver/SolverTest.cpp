@@ -233,3 +233,43 @@ TEST(OpeningBookTest, TellsItsDepthFromTheLastLine) {
 }
 
 } // namespace
+
+namespace {
+
+using solver::Bound;
+using solver::TranspositionTable;
+
+// Keys a whole number of tables apart fall on one bucket.
+std::uint64_t sameBucket(std::uint64_t key, std::uint64_t tables) {
+    return key + tables * TranspositionTable::bucketCount;
+}
+
+TEST(TranspositionTableTest, KeepsTheCostliestBoundThroughAFloodOfCheapOnes) {
+    TranspositionTable table;
+    table.prepare();
+    const std::uint64_t costly = 0x1'2345'6789'abcd;
+    const Bound costlyBound{Bound::Kind::lower, 3};
+    const Bound cheapBound{Bound::Kind::upper, -2};
+    table.store(costly, costlyBound, 20);
+    for (std::uint64_t tables = 1; tables <= 100; ++tables) {
+        table.store(sameBucket(costly, tables), cheapBound, 5);
+    }
+    EXPECT_EQ(table.find(costly), costlyBound);
+    EXPECT_EQ(table.find(sameBucket(costly, 100)), cheapBound);
+    EXPECT_EQ(table.find(sameBucket(costly, 99)), cheapBound);
+    EXPECT_EQ(table.find(sameBucket(costly, 98)), Bound{});
+
+    // A costlier bound takes the kept place; the one it displaces is kept as the latest.
+    const Bound costlierBound{Bound::Kind::lower, 7};
+    table.store(sameBucket(costly, 200), costlierBound, 25);
+    EXPECT_EQ(table.find(sameBucket(costly, 200)), costlierBound);
+    EXPECT_EQ(table.find(costly), costlyBound);
+    EXPECT_EQ(table.find(sameBucket(costly, 100)), cheapBound);
+    EXPECT_EQ(table.find(sameBucket(costly, 99)), Bound{});
+
+    // A key proved again gets its new bound wherever it is.
+    table.store(costly, cheapBound, 1);
+    EXPECT_EQ(table.find(costly), cheapBound);
+}
+
+} // namespace
