@@ -31,6 +31,11 @@ inline constexpr int solverRows = 6;
 inline constexpr int solverCells = solverColumns * solverRows;
 inline constexpr int columnBits = solverRows + 1;
 
+// The bit of the cell at `height` in `column`.
+constexpr Bitboard cellBit(int column, int height) {
+    return Bitboard{1} << (column * columnBits + height);
+}
+
 class Position {
 public:
     // The empty board, the side that begins to move.
@@ -67,6 +72,17 @@ public:
         return key() < mirrorKey ? key() : mirrorKey;
     }
 
+    // The canonical key of the position after a disc of the side to move drops into `column`,
+    // which must not be full.
+    std::uint64_t canonicalKeyAfter(int column) const {
+        const int height = heights_[column];
+        const std::uint64_t next = (mover_ ^ occupied_) + (occupied_ | cellBit(column, height));
+        const std::uint64_t mirrorNext =
+            (mirrorMover_ ^ mirrorOccupied_) +
+            (mirrorOccupied_ | cellBit(solverColumns - 1 - column, height));
+        return next < mirrorNext ? next : mirrorNext;
+    }
+
     // The cells where a disc of the side to move may land without letting the other side
     // complete four with its answer; none when every move loses at once.
     Bitboard safeMoves() const;
@@ -87,11 +103,6 @@ private:
     std::array<std::uint8_t, solverColumns> heights_{};
     std::uint8_t moves_ = 0;
 };
-
-// The bit of the cell at `height` in `column`.
-constexpr Bitboard cellBit(int column, int height) {
-    return Bitboard{1} << (column * columnBits + height);
-}
 
 // Whether `discs` hold four in a row.
 bool hasFour(Bitboard discs);

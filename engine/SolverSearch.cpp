@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bit>
+#include <optional>
 
 namespace solver {
 
@@ -53,6 +54,20 @@ MoveOrder orderMoves(const Position& position, Bitboard candidates) {
         }
     }
     return order;
+}
+
+// A move whose position the table already bounds so that the side to move scores at least `beta`
+// with it: that score. Looking up every move's position before searching any may settle the
+// position without a search, and the look-ups overlap instead of waiting one after another.
+std::optional<int> knownCutoff(const TranspositionTable& table, const Position& position,
+                               const MoveOrder& order, int beta) {
+    for (int index = 0; index < order.size(); ++index) {
+        const Bound bound = table.find(position.canonicalKeyAfter(order[index]));
+        if (bound.kind == Bound::Kind::upper && -bound.score >= beta) {
+            return -bound.score;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -118,6 +133,12 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
     }
 
     const MoveOrder order = orderMoves(position, candidates);
+    if (moves + 1 < unrememberedMoveCount) { // the table holds the moves' positions
+        if (const std::optional<int> cutoff = knownCutoff(table_, position, order, beta)) {
+            table_.store(key, {Bound::Kind::lower, *cutoff}, workSince(nodesBefore));
+            return *cutoff;
+        }
+    }
     for (int index = 0; index < order.size(); ++index) {
         Position next = position;
         next.play(order[index]);

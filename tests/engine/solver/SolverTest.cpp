@@ -92,6 +92,25 @@ TEST(SolverTest, MirrorImagesScoreTheSame) {
     }
 }
 
+// The search keys a position by the smaller of its key and its mirror image's, kept as the game
+// goes and worked out a move ahead without playing it: every way must give the same key.
+TEST(SolverTest, APositionAndItsMirrorImageShareOneKeyHoweverReached) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        const std::string moves = randomOpenGame(seed, static_cast<int>(seed * 3));
+        const Position position = positionOf(moves);
+        const Position rebuilt(position.moverDiscs(), position.occupied() ^ position.moverDiscs());
+        EXPECT_EQ(rebuilt.canonicalKey(), position.canonicalKey()) << moves;
+        EXPECT_EQ(positionOf(mirrored(moves)).canonicalKey(), position.canonicalKey()) << moves;
+        for (int column = 0; column < solver::solverColumns; ++column) {
+            if (position.canPlay(column)) {
+                Position next = position;
+                next.play(column);
+                EXPECT_EQ(position.canonicalKeyAfter(column), next.canonicalKey()) << moves;
+            }
+        }
+    }
+}
+
 TEST(SolverTest, AnalysisHasNoScoreOnceTheGameIsOver) {
     solver::Solver solver;
     EXPECT_EQ(*solver.analyse(positionOf("1212121")), solver::Analysis{});
