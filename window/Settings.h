@@ -9,7 +9,8 @@ void loadSettings();
 // When the load found the settings file damaged and set it aside, or could not use it, says so
 // in the status bar, once. The start calls it after its new game, which clears the status bar.
 void tellSettingsTrouble();
-// Writes all five stored options; a failure raises ERegistryException.
+// Writes the five options always stored, and the three off by default while they are on (the
+// value goes while one is off); a failure raises ERegistryException.
 void saveSettings();
 
 } // namespace Unit1
