@@ -45,12 +45,18 @@ private:
     int count_ = 0;
 };
 
+// Positions of this many discs or more try their moves centre first only: with so few cells left,
+// most of them must try every move anyway, and counting the threats would cost more than it saves.
+constexpr int plainOrderMoveCount = 35;
+
 MoveOrder orderMoves(const Position& position, Bitboard candidates) {
     MoveOrder order;
+    const bool forced = (candidates & (candidates - 1)) == 0; // one move needs no order
+    const bool countThreats = !forced && position.moveCount() < plainOrderMoveCount;
     for (const int column : centreFirst) {
         const Bitboard move = candidates & columnCells(column);
         if (move != 0) {
-            order.add(column, position.threatsAfter(move));
+            order.add(column, countThreats ? position.threatsAfter(move) : 0);
         }
     }
     return order;
