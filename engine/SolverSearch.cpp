@@ -15,8 +15,12 @@ namespace {
 constexpr std::array<int, solverColumns> centreFirst{3, 2, 4, 1, 5, 0, 6};
 
 // Positions of this many discs or more are searched without the table: their searches are too
-// short to repay a look-up, which mostly waits on memory.
-constexpr int unrememberedMoveCount = 33;
+// short to repay a look-up.
+constexpr int unrememberedMoveCount = 35;
+
+// Positions of fewer discs than this look up their moves' positions before searching any: nearer
+// the end the look-ups seldom settle a position and cost more than they save.
+constexpr int lookAheadMoveCount = 32;
 
 // A stop is looked for once every this many positions: often enough to end within a blink,
 // rarely enough to cost nothing.
@@ -139,7 +143,7 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
     }
 
     const MoveOrder order = orderMoves(position, candidates);
-    if (moves + 1 < unrememberedMoveCount) { // the table holds the moves' positions
+    if (moves < lookAheadMoveCount) {
         if (const std::optional<int> cutoff = knownCutoff(table_, position, order, beta)) {
             table_.store(key, {Bound::Kind::lower, *cutoff}, workSince(nodesBefore));
             return *cutoff;
