@@ -45,8 +45,22 @@ struct Position {
     const char* picture; // before the man's move into column 3
 };
 
-// The times of the blinks' pauses, which the clock notes instead of sleeping.
-std::vector<Clock::time_point> blinkPauses;
+// The blinks' pauses as the clock notes them: when each began and ended. Unless they are real,
+// the clock does not sleep, and the two are the same.
+struct Pause {
+    Clock::time_point start;
+    Clock::time_point end;
+};
+std::vector<Pause> blinkPauses;
+bool realPauses = false;
+
+void notePause(std::uint32_t milliseconds) {
+    const Clock::time_point start = Clock::now();
+    if (realPauses) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    }
+    blinkPauses.push_back({start, Clock::now()});
+}
 
 double percentileMs(std::vector<double> samples, double fraction) {
     std::sort(samples.begin(), samples.end());
@@ -62,7 +76,7 @@ std::optional<double> playTurn(TBitBtn& column) {
     if (blinkPauses.size() <= manBlinkPauses) {
         return std::nullopt;
     }
-    const auto gap = blinkPauses[manBlinkPauses] - blinkPauses[manBlinkPauses - 1];
+    const auto gap = blinkPauses[manBlinkPauses].start - blinkPauses[manBlinkPauses - 1].end;
     return std::chrono::duration<double, std::milli>(gap).count();
 }
 
@@ -155,13 +169,15 @@ bool measurePerfectComputer() {
            waits.percentile99 <= perfectPercentile99TargetMs;
 }
 
-// A man who plays one of the best columns half of the time, any column otherwise, and takes
-// `thinkMs` over each disc with the window's message loop running, as a real man does: the
-// computer's answers then come from what it thought out meanwhile.
+// A man who plays one of the best columns nine times in ten, any column otherwise, and takes
+// `thinkMs` over each disc with the window's message loop running, as a real man does, while
+// the blinks take their real time: the computer's answers then come from what it thought out
+// meanwhile.
 void measureThinkingMan(int games, int thinkMs) {
+    realPauses = true;
     solver::Solver manSolver(solver::shippedBook());
     std::mt19937 man(2026);
-    std::bernoulli_distribution playsBest(0.5);
+    std::bernoulli_distribution playsBest(0.9);
     const Waits waits = playPerfectGames(games, [&] {
         const auto thought = Clock::now() + std::chrono::milliseconds(thinkMs);
         std::vector<std::int32_t> columns = openColumns();
@@ -177,8 +193,9 @@ void measureThinkingMan(int games, int thinkMs) {
         }
         return columns[man() % columns.size()];
     });
-    std::printf("The same, %d games of a man who plays a best column half of the time and "
-                "thinks %d ms over each disc:\n  median %.2f ms, 99th percentile %.2f ms, "
+    std::printf("The same, %d games of a man who plays a best column nine times in ten and "
+                "thinks %d ms over each disc, the blinks in real time:\n  median %.2f ms, 99th "
+                "percentile %.2f ms, "
                 "worst %.2f ms over %zu answers\n",
                 games, thinkMs, waits.median, waits.percentile99, waits.worst, waits.count);
 }
@@ -193,7 +210,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const ScopedSleepClock clock([](std::uint32_t) { blinkPauses.push_back(Clock::now()); });
+    const ScopedSleepClock clock(notePause);
     TestSupport::Start();
     Unit1::createProgramForms();
     TestSupport::ShowForm(*Unit1::Form1);
