@@ -31,6 +31,10 @@ inline constexpr int solverRows = 6;
 inline constexpr int solverCells = solverColumns * solverRows;
 inline constexpr int columnBits = solverRows + 1;
 
+// The columns from the middle outwards: those nearer the middle take part in more lines, so they
+// are the likelier moves.
+inline constexpr std::array<int, solverColumns> centreFirst{3, 2, 4, 1, 5, 0, 6};
+
 // The bit of the cell at `height` in `column`.
 constexpr Bitboard cellBit(int column, int height) {
     return Bitboard{1} << (column * columnBits + height);

@@ -11,9 +11,6 @@ namespace solver {
 
 namespace {
 
-// Columns nearer the middle take part in more lines, so they are tried first.
-constexpr std::array<int, solverColumns> centreFirst{3, 2, 4, 1, 5, 0, 6};
-
 // Positions of this many discs or more are searched without the table: their searches are too
 // short to repay a look-up.
 constexpr int unrememberedMoveCount = 35;

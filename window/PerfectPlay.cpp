@@ -5,23 +5,19 @@
 #include "window/GameState.h"
 #include "window/TForm1.h"
 
-#include <array>
 #include <vector>
 
 namespace Unit1 {
 namespace {
 
-// The man most often plays near the middle, where the lines are.
-constexpr std::array<std::int32_t, boardColumns> likelyColumnsFirst{3, 2, 4, 1, 5, 0, 6};
-
 bool gameGoesOn(const solver::Position& position) {
     return !position.lastMoveWon() && !position.boardFull();
 }
 
-// The positions one disc after `position` in which the game goes on.
+// The positions one disc after `position` in which the game goes on, the likelier first.
 std::vector<solver::Position> positionsAfter(const solver::Position& position) {
     std::vector<solver::Position> after;
-    for (const std::int32_t column : likelyColumnsFirst) {
+    for (const int column : solver::centreFirst) {
         if (position.canPlay(column) && !position.isWinningMove(column)) {
             solver::Position next = position;
             next.play(column);
@@ -50,7 +46,7 @@ template <typename Wanted> void thinkAbout(SolverWorker& worker, Cell toMove, Wa
 std::int32_t perfectColumn(SolverWorker& worker, ::ScoreVector& scores) {
     scores.fill(fullColumnScore);
     const std::optional<solver::Position> position = solver::positionFromBoard(Board, computerCell);
-    if (!position || position->lastMoveWon() || position->boardFull()) {
+    if (!position || !gameGoesOn(*position)) {
         return noColumn;
     }
     const solver::BestColumns best = worker.bestColumnsAndWait(*position);

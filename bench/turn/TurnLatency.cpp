@@ -194,9 +194,8 @@ void measureThinkingMan(int games, int thinkMs) {
         return columns[man() % columns.size()];
     });
     std::printf("The same, %d games of a man who plays a best column nine times in ten and "
-                "thinks %d ms over each disc, the blinks in real time:\n  median %.2f ms, 99th "
-                "percentile %.2f ms, "
-                "worst %.2f ms over %zu answers\n",
+                "thinks %d ms over each disc, the blinks in real time:\n"
+                "  median %.2f ms, 99th percentile %.2f ms, worst %.2f ms over %zu answers\n",
                 games, thinkMs, waits.median, waits.percentile99, waits.worst, waits.count);
 }
 
