@@ -6,14 +6,21 @@ PREFIX ?= /usr/local
 APP_DIR   := $(BUILD)/app
 TEST_DIR  := $(BUILD)/test
 BENCH_DIR := $(BUILD)/bench
+WINDOWS_DIR      := $(BUILD)/windows
+WINDOWS_TEST_DIR := $(BUILD)/windows-test
 
 # The build that ships; the benchmarks measure the same one, hardening included (cmake/hardening.cmake).
 RELEASE := -DCMAKE_BUILD_TYPE=Release
 
+# Windows programs, cross-built with mingw-w64; the window toolkit has no Windows backend yet.
+WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVANTEL_GUI=OFF
+# The Wine prefix in which the Windows tests run (the build's own, as CMakeLists.txt names it).
+WINE_PREFIX := $(abspath $(WINDOWS_TEST_DIR))/wine/prefix
+
 # CMake's progress and warnings, without a line for every folder its makefiles enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all app run test bench bench-solve measure screenshot install uninstall package translations format clean
+.PHONY: all app run test windows windows-test bench bench-solve measure screenshot install uninstall package translations format clean
 
 all: app
 
@@ -32,6 +39,23 @@ test:
 	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DVANTEL_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@ctest --test-dir $(TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS)
+	@$(MAKE) windows-test
+
+# vantel-solve.exe for 64-bit Windows, one file that needs no DLL beside it.
+windows:
+	@scripts/ensure-deps windows
+	@cmake -S . -B $(WINDOWS_DIR) $(WINDOWS) $(RELEASE) -DVANTEL_TESTS=OFF >/dev/null
+	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+# The cross-built suite under Wine, in a fresh prefix each run, made before the build because
+# the build lists each program's tests by running it. The prefix's Wine server ends with the run.
+windows-test:
+	@scripts/ensure-deps windows
+	@cmake -S . -B $(WINDOWS_TEST_DIR) $(WINDOWS) -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@rm -rf $(dir $(WINE_PREFIX)) && scripts/wine-run $(WINE_PREFIX)
+	@cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
+	@ctest --test-dir $(WINDOWS_TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS); \
+	  status=$$?; WINEPREFIX=$(WINE_PREFIX) wineserver -k 2>/dev/null; exit $$status
 
 bench:
 	@scripts/ensure-deps bench

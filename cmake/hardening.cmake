@@ -9,4 +9,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(release_build "$<NOT:$<CONFIG:Debug>>")
 add_compile_definitions("$<${release_build}:_FORTIFY_SOURCE=2>")
 add_compile_options("$<${release_build}:-fstack-protector-strong>")
-add_link_options("$<${release_build}:LINKER:-z,relro,-z,now>")
+# Windows programs are randomised and kept from running data by the linker's defaults there;
+# its C library has no checking functions of its own, so they come with the protector's library.
+if(WIN32)
+  add_link_options("$<${release_build}:-fstack-protector-strong>")
+else()
+  add_link_options("$<${release_build}:LINKER:-z,relro,-z,now>")
+endif()

@@ -4,6 +4,7 @@
 #include "engine/ShippedBook.h"
 #include "engine/Solver.h"
 #include "resources/Version.h"
+#include "solve/ByteStreams.h"
 #include "solve/Options.h"
 #include "solve/ScoreLine.h"
 
@@ -50,6 +51,7 @@ bool solveLines(const SolveOptions& options) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    useByteStreams();
     std::string error;
     const auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
