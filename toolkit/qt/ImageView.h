@@ -9,10 +9,8 @@
 class TBitmap;
 
 namespace toolkit::qt {
-class PictureTable;
-}
 
-namespace toolkit::qt {
+class PictureTable;
 
 // Shows a TBitmap at its own size from the top-left corner, or a picture, centred when asked.
 // Pixels are never smoothed. The bitmap keeps the pixel ratio of the screen the view is on, so

@@ -54,10 +54,11 @@ private:
 
 PictureTable::PictureTable(ImageView& view) : QAccessibleWidget(&view, QAccessible::Graphic) {}
 
-// The cells are registered with Qt's cache of interfaces, which owns them from then on.
+// The cells are registered with Qt's cache of interfaces, which owns them from then on and may
+// have deleted them already (at the program's end): they go by their ids, which stay safe.
 PictureTable::~PictureTable() {
-    for (QAccessibleInterface* cell : cells_) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
+    for (const QAccessible::Id id : cellIds_) {
+        QAccessible::deleteAccessibleInterface(id);
     }
 }
 
@@ -74,7 +75,7 @@ const std::vector<QAccessibleInterface*>& PictureTable::cells() const {
         for (int row = 0; row < shape->rows; ++row) {
             for (int column = 0; column < shape->columns; ++column) {
                 auto* cell = new PictureCell(table, row, column);
-                QAccessible::registerAccessibleInterface(cell);
+                cellIds_.push_back(QAccessible::registerAccessibleInterface(cell));
                 cells_.push_back(cell);
                 table.toldNames_.push_back(cell->text(QAccessible::Name));
             }

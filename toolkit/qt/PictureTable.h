@@ -59,6 +59,7 @@ private:
     const std::vector<QAccessibleInterface*>& cells() const;
 
     mutable std::vector<QAccessibleInterface*> cells_;
+    mutable std::vector<QAccessible::Id> cellIds_;
     // The names last told, from the cells' making on, in the cells' order.
     mutable QStringList toldNames_;
 };

@@ -382,12 +382,23 @@ def complete_window(application):
         return None
 
 
+def stop(process):
+    """Ends the program as a session's end does; its status, or None when it had to be killed."""
+    process.send_signal(signal.SIGTERM)
+    try:
+        return process.wait(WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        return None
+
+
 def main(program):
+    global program_process
     with tempfile.TemporaryDirectory() as config:
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_QPA_PLATFORM="xcb", XDG_CONFIG_HOME=config, LC_ALL="C.UTF-8",
                            LANGUAGE="")
-        global program_process
         process = program_process = subprocess.Popen([program], env=environment)
         try:
             application = find_application(process.pid)
@@ -398,15 +409,12 @@ def main(program):
             caption = game.play()
             check_end(game, caption)
             check_dialog_and_new_game(game)
-            print("The screen reader's reading of one game:")
-            print("\n".join(game.reading))
         finally:
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            program_process = None
+            status = stop(process)
+        check(status == 0, "the program ended with status %r" % status)
+        print("The screen reader's reading of one game:")
+        print("\n".join(game.reading))
     return 0
 
 
