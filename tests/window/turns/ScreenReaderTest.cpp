@@ -113,4 +113,22 @@ TEST_F(ScreenReaderTest, TheManInYellowHearsTheComputersRedDisc) {
     EXPECT_TRUE(TestSupport::HasFocus(*Form1->BitBtn1));
 }
 
+// The focus comes back from a dialog to where it was: the man's column while he is to move,
+// the board once the game is over.
+TEST_F(ScreenReaderTest, AfterADialogTheFocusIsBackWhereItSpoke) {
+    const auto closeHelp = [] {
+        TestSupport::PostKey("F1");
+        TestSupport::PostKey("Return");
+        Application->ProcessMessages();
+    };
+    choose(Form1->Duegiocatori1);
+    press(2);
+    closeHelp();
+    EXPECT_TRUE(TestSupport::HasFocus(*Form1->BitBtn3));
+    pressAll({2, 3, 3, 4, 4, 5});
+    ASSERT_EQ(shownResult(), "Red won !");
+    closeHelp();
+    EXPECT_TRUE(TestSupport::HasFocus(*Form1->Image1));
+}
+
 } // namespace
