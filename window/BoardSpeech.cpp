@@ -108,6 +108,14 @@ std::string cellName(std::int32_t row, std::int32_t column) {
     return name;
 }
 
+void focusBoard() {
+    TImage* board = Form1->Image1;
+    if (!board->Focused()) {
+        board->SetAccessibleDescription(std::string());
+        board->SetFocus();
+    }
+}
+
 void announceDisc(const Move& disc, const std::string& caption) {
     const std::string news = discText(disc);
     Form1->Image1->Announce(caption.empty() ? news : news + ". " + caption);

@@ -219,7 +219,7 @@ void endGame(const std::string& message) {
 void setColumnButtonsState(bool enabled, std::int32_t focusColumn) {
     const auto buttons = Form1->columnButtons();
     if (!enabled) {
-        Form1->Image1->SetFocus();
+        focusBoard();
     }
     for (TBitBtn* button : buttons) {
         button->SetEnabled(enabled);

@@ -224,6 +224,7 @@ class Game:
         self.events = events
         self.board = Board()
         self.reading = []
+        self.last_news = ""
 
     def note(self, mark):
         for kind, role, name, value in self.events.seen[mark:]:
@@ -301,9 +302,12 @@ class Game:
             answer = int(final.split()[3].rstrip("."))
             self.board.computer_last = self.board.drop(answer, "yellow")
             expected = [mine, final]
-        # Each event's reading is its own news, or a later one when the machine was slow.
-        check(len(news) == len(expected) and
-              all(read in expected[i:] for i, read in enumerate(news)),
+        # As the focus comes to the board, an empty description (which a screen reader leaves
+        # unsaid) clears the last turn's news; then each disc is told. Each event's reading is
+        # its own news, or a later one when the machine was slow.
+        told = ([""] if self.last_news else []) + expected
+        self.last_news = final
+        check(len(news) == len(told) and all(read in told[i:] for i, read in enumerate(news)),
               "the board told %r for the discs %r" % (news, expected))
         cells_told = self.events.since(mark, "name", "table cell")
         check(len(cells_told) >= len(expected), "%d cell changes told" % len(cells_told))
