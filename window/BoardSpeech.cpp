@@ -25,10 +25,11 @@ bool onBoard(std::int32_t row, std::int32_t column) {
 }
 
 // Whether the cell is one of the line through the game's winning disc, walking from that disc
-// both ways along the line while the cells hold its colour.
+// both ways along the line while the cells hold its colour. The line is said once the result
+// caption shows, as the eye sees it, not while the winning disc still blinks.
 bool inWinningLine(std::int32_t row, std::int32_t column) {
     const auto& moves = History.moves();
-    if (moves.empty()) {
+    if (moves.empty() || !Form1->Label1->Visible()) {
         return false;
     }
     const Move& last = moves.back();
