@@ -71,3 +71,13 @@ bool TControl::Focused() const {
 TFont* TControl::Font() {
     return &peer_->font();
 }
+
+void TControl::SetAccessibleName(const std::string& name) {
+    peer_->setAccessibleName(name);
+}
+void TControl::SetAccessibleDescription(const std::string& description) {
+    peer_->setAccessibleDescription(description);
+}
+void TControl::Announce(const std::string& news) {
+    peer_->announce(news);
+}

@@ -44,6 +44,15 @@ public:
 
     TFont* Font();
 
+    // What a screen reader says of the control, which the screen never shows: its name (empty
+    // leaves the control's own, such as its caption) and a description of what it does now.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+    // Tells a screen reader's user of a change that the control shows (a disc dropped, a game
+    // won): the description becomes `news`, and the screen reader hears of it even when the
+    // news is the same as the last.
+    void Announce(const std::string& news);
+
     // The toolkit's own side of the control; the program never needs it.
     TControlPeer& Peer() const { return *peer_; }
 

@@ -10,3 +10,8 @@ TBitmap* TImage::Bitmap() {
 TCanvas* TImage::Canvas() {
     return Bitmap()->Canvas();
 }
+
+void TImage::SetAccessibleTable(int rows, int columns, TCellNameEvent cellName) {
+    static_cast<toolkit::qt::ImagePeer&>(Peer()).setAccessibleTable(
+        {rows, columns, std::move(cellName)});
+}

@@ -2,8 +2,14 @@
 
 #include "toolkit/TControl.h"
 
+#include <functional>
+#include <string>
+
 class TBitmap;
 class TCanvas;
+
+// Names one cell of a picture that shows a table; row 0 is the top row, column 0 the left one.
+using TCellNameEvent = std::function<std::string(int Row, int Column)>;
 
 // A picture control. Its picture is either a bitmap that the program draws on through the
 // canvas (created at the control's size on first use) or an image from the layout, such as an
@@ -14,4 +20,9 @@ public:
 
     TBitmap* Bitmap();
     TCanvas* Canvas();
+
+    // The picture shows a table of `rows` by `columns` cells of one size: screen readers see a
+    // table whose cells `cellName` names, and once the picture has changed they hear of each
+    // cell whose name has. Set once, before the picture is shown.
+    void SetAccessibleTable(int rows, int columns, TCellNameEvent cellName);
 };

@@ -134,6 +134,18 @@ std::string Mnemonic(const TMenuItem& item);
 // without room in the bar. Empty when every text shows whole.
 std::vector<std::string> CutTexts(const TForm& form);
 
+// What assistive technology reads of a control: its role as Qt names it ("Table", "Button",
+// "Window"), its name and its description.
+struct Accessible {
+    std::string role;
+    std::string name;
+    std::string description;
+    bool operator==(const Accessible&) const = default;
+};
+Accessible AccessibleOf(const TControl& control);
+// The names of the cells of a control that shows a table, row by row from the top.
+std::vector<std::string> AccessibleCellNames(const TControl& control);
+
 // The control painted afresh, as it is now, in the screen's device pixels (twice the control's
 // width and height at a device pixel ratio of 2).
 Image Render(const TControl& control);

@@ -6,6 +6,7 @@
 #include "toolkit/TImage.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
+#include "window/WinLine.h"
 
 #include <algorithm>
 #include <optional>
@@ -52,28 +53,6 @@ struct Point {
 
 Point cellCentre(const CellGeometry& g, std::int32_t row, std::int32_t column) {
     return {column * g.cellSize + g.cellSize / 2, row * g.cellSize + g.cellSize / 2};
-}
-
-struct Step {
-    std::int32_t dx;
-    std::int32_t dy;
-};
-
-// The step of each direction code; an unknown code has none, and no line is drawn for it
-// (a walk without a step would never leave the board).
-std::optional<Step> directionStep(WinDirection direction) {
-    switch (direction) {
-    case horizontalWin:
-        return Step{1, 0};
-    case verticalWin:
-        return Step{0, 1};
-    case downRightWin:
-        return Step{1, 1};
-    case downLeftWin:
-        return Step{-1, 1};
-    default:
-        return std::nullopt;
-    }
 }
 
 // Walks from `from` in steps of one cell while the accepted points stay inside the picture.

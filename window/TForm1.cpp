@@ -6,6 +6,7 @@
 #include "dialogs/Unit4.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/Translated.h"
+#include "window/BoardSpeech.h"
 #include "window/GameState.h"
 #include "window/Painter.h"
 #include "window/Settings.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(TApplication* Owner)
       Comesigioca1(FindComponent<TMenuItem>("Comesigioca1")) {
     connectHandlers();
     clearBoard(Board);
+    describeBoardToScreenReaders();
     loadSettings();
     nuovoGioco(this);
     tellSettingsTrouble();

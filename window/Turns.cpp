@@ -3,6 +3,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TScreen.h"
 #include "toolkit/Translated.h"
+#include "window/BoardSpeech.h"
 #include "window/GameState.h"
 #include "window/ManColour.h"
 #include "window/Painter.h"
@@ -54,9 +55,11 @@ Move dropDisc(std::int32_t row, std::int32_t column, Cell side) {
     return disc;
 }
 
-// Ends the game when the disc just drawn wins it or fills the board; true when it did.
+// Tells of the disc just drawn, and ends the game when the disc wins it or fills the board;
+// true when it did.
 bool endsGame(const Move& disc) {
     const std::optional<GameEnd> end = endAfter(disc);
+    announceDisc(disc, end ? end->caption : std::string());
     if (!end) {
         return false;
     }
@@ -201,6 +204,8 @@ void playColumn(std::int32_t column) {
 void endGame(const std::string& message) {
     setGuardedItemsEnabled(true);
     enablePositionCommands(true);
+    // The column buttons go; the board, which tells how the game ended, keeps the focus.
+    Form1->Image1->SetFocus();
     Form1->Panel1->Hide();
     Form1->Label1->SetCaption(message);
     Form1->Label1->Show();
@@ -209,12 +214,18 @@ void endGame(const std::string& message) {
     }
 }
 
+// While the buttons are off, the focus waits on the board, which tells of the discs that drop;
+// left to itself it would wander along the buttons as each one is disabled.
 void setColumnButtonsState(bool enabled, std::int32_t focusColumn) {
     const auto buttons = Form1->columnButtons();
+    if (!enabled) {
+        focusBoard();
+    }
     for (TBitBtn* button : buttons) {
         button->SetEnabled(enabled);
     }
     if (enabled) {
+        describeColumnButtons();
         buttons[focusColumn]->SetFocus();
     }
 }

@@ -322,5 +322,69 @@
         <source>Analysing ...</source>
         <translation>Analyse läuft ...</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>1 free cell</source>
+        <translation>1 freies Feld</translation>
+    </message>
+    <message>
+        <source>%1 free cells</source>
+        <translation>%1 freie Felder</translation>
+    </message>
+    <message>
+        <source>Red plays column %1</source>
+        <translation>Rot spielt Spalte %1</translation>
+    </message>
+    <message>
+        <source>Yellow plays column %1</source>
+        <translation>Gelb spielt Spalte %1</translation>
+    </message>
+    <message>
+        <source>You play column %1</source>
+        <translation>Du spielst Spalte %1</translation>
+    </message>
+    <message>
+        <source>Computer plays column %1</source>
+        <translation>Computer spielt Spalte %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielbrett</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation>%1, Spalte %2, Reihe %3</translation>
+    </message>
+    <message>
+        <source>%1, last disc</source>
+        <translation>%1, letzter Stein</translation>
+    </message>
+    <message>
+        <source>%1, computer&apos;s last disc</source>
+        <translation>%1, letzter Stein des Computers</translation>
+    </message>
+    <message>
+        <source>%1, winning four</source>
+        <translation>%1, Siegeslinie</translation>
+    </message>
 </context>
 </TS>

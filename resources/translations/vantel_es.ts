@@ -322,5 +322,69 @@
         <source>Analysing ...</source>
         <translation>Analizando ...</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>roja</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarilla</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>llena</translation>
+    </message>
+    <message>
+        <source>1 free cell</source>
+        <translation>1 casilla libre</translation>
+    </message>
+    <message>
+        <source>%1 free cells</source>
+        <translation>%1 casillas libres</translation>
+    </message>
+    <message>
+        <source>Red plays column %1</source>
+        <translation>El rojo juega en la columna %1</translation>
+    </message>
+    <message>
+        <source>Yellow plays column %1</source>
+        <translation>El amarillo juega en la columna %1</translation>
+    </message>
+    <message>
+        <source>You play column %1</source>
+        <translation>Juegas en la columna %1</translation>
+    </message>
+    <message>
+        <source>Computer plays column %1</source>
+        <translation>El ordenador juega en la columna %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation>%1, columna %2, fila %3</translation>
+    </message>
+    <message>
+        <source>%1, last disc</source>
+        <translation>%1, última ficha</translation>
+    </message>
+    <message>
+        <source>%1, computer&apos;s last disc</source>
+        <translation>%1, última ficha del ordenador</translation>
+    </message>
+    <message>
+        <source>%1, winning four</source>
+        <translation>%1, línea ganadora</translation>
+    </message>
 </context>
 </TS>

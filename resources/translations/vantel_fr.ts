@@ -322,5 +322,69 @@
         <source>Analysing ...</source>
         <translation>Analyse en cours ...</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pleine</translation>
+    </message>
+    <message>
+        <source>1 free cell</source>
+        <translation>1 case libre</translation>
+    </message>
+    <message>
+        <source>%1 free cells</source>
+        <translation>%1 cases libres</translation>
+    </message>
+    <message>
+        <source>Red plays column %1</source>
+        <translation>Les rouges jouent la colonne %1</translation>
+    </message>
+    <message>
+        <source>Yellow plays column %1</source>
+        <translation>Les jaunes jouent la colonne %1</translation>
+    </message>
+    <message>
+        <source>You play column %1</source>
+        <translation>Vous jouez la colonne %1</translation>
+    </message>
+    <message>
+        <source>Computer plays column %1</source>
+        <translation>L&apos;ordinateur joue la colonne %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation>%1, colonne %2, rangée %3</translation>
+    </message>
+    <message>
+        <source>%1, last disc</source>
+        <translation>%1, dernier jeton</translation>
+    </message>
+    <message>
+        <source>%1, computer&apos;s last disc</source>
+        <translation>%1, dernier jeton de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>%1, winning four</source>
+        <translation>%1, ligne gagnante</translation>
+    </message>
 </context>
 </TS>

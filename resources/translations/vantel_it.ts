@@ -322,5 +322,69 @@
         <source>Analysing ...</source>
         <translation>Analisi in corso ...</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rossa</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gialla</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>piena</translation>
+    </message>
+    <message>
+        <source>1 free cell</source>
+        <translation>1 casella libera</translation>
+    </message>
+    <message>
+        <source>%1 free cells</source>
+        <translation>%1 caselle libere</translation>
+    </message>
+    <message>
+        <source>Red plays column %1</source>
+        <translation>Il rosso gioca nella colonna %1</translation>
+    </message>
+    <message>
+        <source>Yellow plays column %1</source>
+        <translation>Il giallo gioca nella colonna %1</translation>
+    </message>
+    <message>
+        <source>You play column %1</source>
+        <translation>Giochi nella colonna %1</translation>
+    </message>
+    <message>
+        <source>Computer plays column %1</source>
+        <translation>Il computer gioca nella colonna %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonna %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation>%1, colonna %2, riga %3</translation>
+    </message>
+    <message>
+        <source>%1, last disc</source>
+        <translation>%1, ultima pedina</translation>
+    </message>
+    <message>
+        <source>%1, computer&apos;s last disc</source>
+        <translation>%1, ultima pedina del computer</translation>
+    </message>
+    <message>
+        <source>%1, winning four</source>
+        <translation>%1, linea vincente</translation>
+    </message>
 </context>
 </TS>

@@ -322,5 +322,69 @@
         <source>Analysing ...</source>
         <translation>Analyseren ...</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>vol</translation>
+    </message>
+    <message>
+        <source>1 free cell</source>
+        <translation>1 vrij vak</translation>
+    </message>
+    <message>
+        <source>%1 free cells</source>
+        <translation>%1 vrije vakken</translation>
+    </message>
+    <message>
+        <source>Red plays column %1</source>
+        <translation>Rood speelt kolom %1</translation>
+    </message>
+    <message>
+        <source>Yellow plays column %1</source>
+        <translation>Geel speelt kolom %1</translation>
+    </message>
+    <message>
+        <source>You play column %1</source>
+        <translation>Je speelt kolom %1</translation>
+    </message>
+    <message>
+        <source>Computer plays column %1</source>
+        <translation>Computer speelt kolom %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Kolom %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation>%1, kolom %2, rij %3</translation>
+    </message>
+    <message>
+        <source>%1, last disc</source>
+        <translation>%1, laatste schijf</translation>
+    </message>
+    <message>
+        <source>%1, computer&apos;s last disc</source>
+        <translation>%1, laatste schijf van de computer</translation>
+    </message>
+    <message>
+        <source>%1, winning four</source>
+        <translation>%1, winnende lijn</translation>
+    </message>
 </context>
 </TS>

@@ -322,5 +322,69 @@
         <source>Analysing ...</source>
         <translation>Analisando ...</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelha</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarela</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>cheia</translation>
+    </message>
+    <message>
+        <source>1 free cell</source>
+        <translation>1 casa livre</translation>
+    </message>
+    <message>
+        <source>%1 free cells</source>
+        <translation>%1 casas livres</translation>
+    </message>
+    <message>
+        <source>Red plays column %1</source>
+        <translation>O vermelho joga na coluna %1</translation>
+    </message>
+    <message>
+        <source>Yellow plays column %1</source>
+        <translation>O amarelo joga na coluna %1</translation>
+    </message>
+    <message>
+        <source>You play column %1</source>
+        <translation>Você joga na coluna %1</translation>
+    </message>
+    <message>
+        <source>Computer plays column %1</source>
+        <translation>O computador joga na coluna %1</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Coluna %1</translation>
+    </message>
+    <message>
+        <source>%1, column %2, row %3</source>
+        <translation>%1, coluna %2, linha %3</translation>
+    </message>
+    <message>
+        <source>%1, last disc</source>
+        <translation>%1, última peça</translation>
+    </message>
+    <message>
+        <source>%1, computer&apos;s last disc</source>
+        <translation>%1, última peça do computador</translation>
+    </message>
+    <message>
+        <source>%1, winning four</source>
+        <translation>%1, linha da vitória</translation>
+    </message>
 </context>
 </TS>

@@ -1,12 +1,15 @@
 #include "toolkit/qt/FormWindow.h"
 
+#include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/FormPeer.h"
 
 #include <QCloseEvent>
 
 namespace toolkit::qt {
 
-FormWindow::FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {}
+FormWindow::FormWindow(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
+    installAccessibleFactory();
+}
 
 FormPeer* FormWindow::formOf(const QWidget& widget) {
     const auto* window = dynamic_cast<const FormWindow*>(widget.window());

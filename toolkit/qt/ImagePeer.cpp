@@ -29,10 +29,14 @@ ImageView& ImagePeer::view() const {
 TBitmap& ImagePeer::bitmap() {
     if (!bitmap_) {
         bitmap_ = std::make_unique<TBitmap>(widget().width(), widget().height());
-        bitmap_->SetOnChange([this] { widget().update(); });
+        bitmap_->SetOnChange([this] { view().bitmapChanged(); });
         view().setBitmap(bitmap_.get());
     }
     return *bitmap_;
+}
+
+void ImagePeer::setAccessibleTable(AccessibleGrid grid) {
+    view().setAccessibleGrid(std::move(grid));
 }
 
 } // namespace toolkit::qt

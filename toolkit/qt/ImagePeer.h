@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/qt/AccessibleGrid.h"
 #include "toolkit/qt/ComponentFactory.h"
 #include "toolkit/qt/TControlPeer.h"
 
@@ -21,6 +22,7 @@ public:
     ~ImagePeer() override;
 
     TBitmap& bitmap();
+    void setAccessibleTable(AccessibleGrid grid);
 
 private:
     ImageView& view() const;

@@ -1,7 +1,10 @@
 #include "toolkit/qt/ImageView.h"
 
 #include "toolkit/TBitmap.h"
+#include "toolkit/qt/AccessibleFactory.h"
+#include "toolkit/qt/PictureTable.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -13,7 +16,9 @@ constexpr int kBytesPerPixel = 4;
 
 } // namespace
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent) {}
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+    installAccessibleFactory();
+}
 
 void ImageView::setBitmap(TBitmap* bitmap) {
     bitmap_ = bitmap;
@@ -27,6 +32,32 @@ void ImageView::setPicture(QPixmap picture, bool centred) {
     picture_ = std::move(picture);
     centred_ = centred;
     update();
+}
+
+void ImageView::bitmapChanged() {
+    update();
+    if (!grid_ || cellsToCompare_ || !QAccessible::isActive()) {
+        return;
+    }
+    // A drawing is many changes; the names are compared once it is done, at the pump that shows it.
+    cellsToCompare_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { tellChangedCells(); }, Qt::QueuedConnection);
+}
+
+void ImageView::setAccessibleGrid(AccessibleGrid grid) {
+    grid_ = std::move(grid);
+}
+
+PictureTable* ImageView::table() {
+    return dynamic_cast<PictureTable*>(QAccessible::queryAccessibleInterface(this));
+}
+
+void ImageView::tellChangedCells() {
+    cellsToCompare_ = false;
+    if (PictureTable* seen = table()) {
+        seen->tellChangedCells();
+    }
 }
 
 // A window can open on, or move to, a screen of another density than the one its bitmap was

@@ -1,5 +1,9 @@
 #include "toolkit/qt/TControlPeer.h"
 
+#include "toolkit/qt/QtText.h"
+
+#include <QAccessible>
+
 TControlPeer::TControlPeer(std::string name, std::unique_ptr<QWidget> widget,
                            toolkit::qt::FontSpec font)
     : name_(std::move(name)), widget_(widget.release()), fontSpec_(std::move(font)) {
@@ -53,4 +57,30 @@ bool TControlPeer::focused() const {
 
 void TControlPeer::fontChanged() {
     widget_->setFont(fontSpec_.qfont(font_.Size()));
+}
+
+void TControlPeer::setAccessibleName(const std::string& name) {
+    const QString text = toolkit::qt::toQString(name);
+    if (widget_->accessibleName() != text) {
+        widget_->setAccessibleName(text);
+    }
+}
+
+void TControlPeer::setAccessibleDescription(const std::string& description) {
+    const QString text = toolkit::qt::toQString(description);
+    if (widget_->accessibleDescription() != text) {
+        widget_->setAccessibleDescription(text);
+    }
+}
+
+// Screen readers read out a change of the description; the same news again is sent as a
+// change too, so that "Computer plays column 4" twice in a row is heard twice.
+void TControlPeer::announce(const std::string& news) {
+    const QString text = toolkit::qt::toQString(news);
+    if (widget_->accessibleDescription() != text) {
+        widget_->setAccessibleDescription(text);
+        return;
+    }
+    QAccessibleEvent event(widget_.data(), QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }

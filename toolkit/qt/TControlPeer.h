@@ -50,6 +50,11 @@ public:
     void setFocus();
     bool focused() const;
 
+    // Only assistive technology sees these; a description that does not change sends nothing.
+    void setAccessibleName(const std::string& name);
+    void setAccessibleDescription(const std::string& description);
+    void announce(const std::string& news);
+
 protected:
     // Shows the font after a change of its size; a control whose size follows its text
     // re-measures itself here.
