@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using Unit1::Form1;
@@ -54,7 +55,7 @@ const DialogCase kDialogs[] = {
 class DialogTest : public StartedWindowTest, public testing::WithParamInterface<DialogCase> {};
 
 // Like the about box: modal, a fixed dialog frame, beside the main window wherever that is, the
-// keys on OK so that Enter closes it, and deaf to Escape.
+// keys on OK so that Enter closes it; unlike the about box, Escape presses OK too.
 TEST_P(DialogTest, OpensBesideTheMainWindowWithTheKeysOnOK) {
     const DialogCase& c = GetParam();
     TForm& dialog = c.dialog();
@@ -63,16 +64,17 @@ TEST_P(DialogTest, OpensBesideTheMainWindowWithTheKeysOnOK) {
     EXPECT_EQ(TestSupport::FrameOf(dialog), (TestSupport::Frame{.closeBox = true}));
     std::vector<Look> looks;
     ok.OnClick = [&](TObject*) { looks.push_back(lookAt(dialog, ok)); };
-    for (const auto& [left, top] : {std::pair{150, 90}, std::pair{1500, 900}}) {
+    for (const auto& [left, top, key] :
+         {std::tuple{150, 90, "Return"}, std::tuple{1500, 900, "Escape"}}) {
+        SCOPED_TRACE(key);
         Form1->SetLeft(left);
         Form1->SetTop(top);
         looks.clear();
         c.open();
-        TestSupport::PostKey("Escape");
-        TestSupport::PostKey("Return");
+        TestSupport::PostKey(key);
         TestSupport::PostCloseBox(dialog);
         Application->ProcessMessages();
-        ASSERT_EQ(looks.size(), 1u) << "Enter pressed OK once, Escape nothing";
+        ASSERT_EQ(looks.size(), 1u) << "the key pressed OK once, and the box closed";
         EXPECT_TRUE(looks[0].showing);
         EXPECT_EQ(looks[0].left, left + 10);
         EXPECT_EQ(looks[0].top, top + 20);
@@ -107,6 +109,7 @@ TEST_F(StatisticsBoxTest, ResetAsksFirstAndClearsOnlyOnYes) {
         bool clears;
     } cases[] = {
         {"Enter", [] { TestSupport::PostKey("Return"); }, true, false},
+        {"Escape", [] { TestSupport::PostKey("Escape"); }, true, false},
         {"a click on No", [] { TestSupport::PostClick(*Unit5::ConfirmResetBox->NoButton); }, true,
          false},
         {"the close box", [] { TestSupport::PostCloseBox(*Unit5::ConfirmResetBox); }, false, false},
@@ -139,10 +142,14 @@ TEST_F(StatisticsBoxTest, ResetAsksFirstAndClearsOnlyOnYes) {
         TestSupport::PostMenuClick(*Form1->Statistiche1);
         TestSupport::PostClick(*box.ResetButton);
         post();
+        bool askingAfterTheAnswer = true;
+        TestSupport::PostCall(
+            [&] { askingAfterTheAnswer = TestSupport::IsShowing(*Unit5::ConfirmResetBox); });
         TestSupport::PostKey("Return");
         TestSupport::PostCloseBox(box);
         Application->ProcessMessages();
 
+        EXPECT_FALSE(askingAfterTheAnswer);
         ASSERT_EQ(looks.size(), pressesAButton ? 2u : 1u);
         if (pressesAButton) {
             EXPECT_EQ(shown.front(), "3/5") << "the counts as the box opened";
