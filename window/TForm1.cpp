@@ -2,8 +2,8 @@
 
 #include "about/Unit2.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
+#include "dialogs/StatisticsBox.h"
+#include "dialogs/HelpBox.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/Translated.h"
 #include "window/GameState.h"

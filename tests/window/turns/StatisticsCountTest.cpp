@@ -1,6 +1,6 @@
 #include "TurnFixture.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/StatisticsBox.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
 #include "window/Statistics.h"

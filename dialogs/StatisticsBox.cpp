@@ -1,7 +1,7 @@
-#include "dialogs/Unit3.h"
+#include "dialogs/StatisticsBox.h"
 
 #include "dialogs/Showing.h"
-#include "dialogs/Unit5.h"
+#include "dialogs/ConfirmResetBox.h"
 
 #include <string>
 
