@@ -4,14 +4,21 @@
 #include "toolkit/TForm.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TPanel.h"
-#include "window/Statistics.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Unit3 {
 
-// The modal statistics box: the man's games won, lost and drawn at each level, the two-player
-// results, and a Reset button that asks before it clears them.
+// One row of the box: the man's games won, lost and drawn at one level, or red's wins, yellow's
+// wins and the draws of two-player games.
+using CountRow = std::array<std::uint32_t, 3>;
+// The rows in the box's order: Easy, Middle, Hard, then two players.
+inline constexpr int countRows = 4;
+using CountTable = std::array<CountRow, countRows>;
+
+// The modal statistics box: the counts its owner gives it, and a Reset button that asks before
+// the owner clears them.
 class TStatisticsBox : public TForm {
 public:
     TPanel* Panel1;
@@ -30,18 +37,20 @@ public:
     TButton* OKButton;
     TButton* ResetButton;
 
+    // Runs once the man has answered Yes to the question Reset asks: the owner clears the counts
+    // and shows them again.
+    TNotifyEvent OnReset;
+
     void ResetButtonClick(TObject* Sender);
 
     explicit TStatisticsBox(TApplication* Owner);
     ~TStatisticsBox() override;
 
-    // Shows the counts as they are stored now.
-    void showCounts();
+    void showCounts(const CountTable& counts);
 
 private:
-    // One row of counts for each level, easiest first, then the two-player row.
-    using CountRows = std::array<std::array<TLabel*, Unit1::resultsPerSide>, Unit1::levelCount + 1>;
-    CountRows countLabels() const;
+    using CountLabels = std::array<std::array<TLabel*, std::tuple_size_v<CountRow>>, countRows>;
+    CountLabels countLabels() const;
 };
 
 // Created on first use; cleared when the application destroys it.

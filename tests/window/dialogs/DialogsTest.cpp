@@ -1,9 +1,9 @@
 #include "HelpText.h"
 #include "WindowFixture.h"
+#include "dialogs/ConfirmResetBox.h"
+#include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
 #include "dialogs/StatisticsBox.h"
-#include "dialogs/HelpBox.h"
-#include "dialogs/ConfirmResetBox.h"
 #include "tests/support/RegistryText.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TMainMenu.h"
@@ -166,13 +166,13 @@ TEST_F(StatisticsBoxTest, ResetAsksFirstAndClearsOnlyOnYes) {
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
 }
 
-// Every text of the dialogs fits its control, a count of five digits included. The help's
+// Every text of the dialogs fits its control, counts of five digits included. The help's
 // paragraphs follow one another a blank line apart, and its window grows to their height.
 TEST_F(StatisticsBoxTest, TheTextsFitTheirPlaces) {
-    writeRegistryFile(programKeyFile("") + "[HKEY_CURRENT_USER\\Software\\Vantel\\Statistiche]\n"
-                                           "\"vinteGiallo\"=dword:0001869f\n\n");
     Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(StatisticsBox);
-    box.showCounts();
+    Unit3::CountTable counts;
+    counts.fill({99999, 99999, 99999});
+    box.showCounts(counts);
     ASSERT_EQ(box.YellowWon->Caption(), "99999");
     const std::vector<std::string> nothingCut;
     EXPECT_EQ(TestSupport::CutTexts(box), nothingCut);

@@ -1,7 +1,7 @@
 #include "HelpText.h"
 
-#include "dialogs/Showing.h"
 #include "dialogs/HelpBox.h"
+#include "dialogs/Showing.h"
 #include "toolkit/TMenuItem.h"
 
 namespace {

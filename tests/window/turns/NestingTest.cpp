@@ -1,7 +1,7 @@
 #include "TurnFixture.h"
+#include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
 #include "dialogs/StatisticsBox.h"
-#include "dialogs/HelpBox.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TCanvas.h"
 #include "toolkit/TScreen.h"
