@@ -16,7 +16,10 @@ TStatisticsBox::TStatisticsBox(TApplication* Owner)
       MiddleLost(FindComponent<TLabel>("MiddleLost")),
       MiddleDrawn(FindComponent<TLabel>("MiddleDrawn")), HardWon(FindComponent<TLabel>("HardWon")),
       HardLost(FindComponent<TLabel>("HardLost")), HardDrawn(FindComponent<TLabel>("HardDrawn")),
-      RedWon(FindComponent<TLabel>("RedWon")), YellowWon(FindComponent<TLabel>("YellowWon")),
+      PerfectWon(FindComponent<TLabel>("PerfectWon")),
+      PerfectLost(FindComponent<TLabel>("PerfectLost")),
+      PerfectDrawn(FindComponent<TLabel>("PerfectDrawn")), RedWon(FindComponent<TLabel>("RedWon")),
+      YellowWon(FindComponent<TLabel>("YellowWon")),
       PlayersDrawn(FindComponent<TLabel>("PlayersDrawn")),
       OKButton(FindComponent<TButton>("OKButton")),
       ResetButton(FindComponent<TButton>("ResetButton")) {
@@ -33,6 +36,7 @@ TStatisticsBox::CountLabels TStatisticsBox::countLabels() const {
     return {{{EasyWon, EasyLost, EasyDrawn},
              {MiddleWon, MiddleLost, MiddleDrawn},
              {HardWon, HardLost, HardDrawn},
+             {PerfectWon, PerfectLost, PerfectDrawn},
              {RedWon, YellowWon, PlayersDrawn}}};
 }
 

@@ -13,8 +13,8 @@ namespace Unit3 {
 // One row of the box: the man's games won, lost and drawn at one level, or red's wins, yellow's
 // wins and the draws of two-player games.
 using CountRow = std::array<std::uint32_t, 3>;
-// The rows in the box's order: Easy, Middle, Hard, then two players.
-inline constexpr int countRows = 4;
+// The rows in the box's order: Easy, Middle, Hard, the perfect computer, then two players.
+inline constexpr int countRows = 5;
 using CountTable = std::array<CountRow, countRows>;
 
 // The modal statistics box: the counts its owner gives it, and a Reset button that asks before
@@ -31,6 +31,9 @@ public:
     TLabel* HardWon;
     TLabel* HardLost;
     TLabel* HardDrawn;
+    TLabel* PerfectWon;
+    TLabel* PerfectLost;
+    TLabel* PerfectDrawn;
     TLabel* RedWon;
     TLabel* YellowWon;
     TLabel* PlayersDrawn;

@@ -204,6 +204,10 @@
         <translation>Schwer (sehr!)</translation>
     </message>
     <message>
+        <source>Perfect computer</source>
+        <translation>Perfekter Computer</translation>
+    </message>
+    <message>
         <source>Red won</source>
         <translation>Rot siegt</translation>
     </message>

@@ -204,6 +204,10 @@
         <translation>Difícil (¡mucho!)</translation>
     </message>
     <message>
+        <source>Perfect computer</source>
+        <translation>Ordenador perfecto</translation>
+    </message>
+    <message>
         <source>Red won</source>
         <translation>Gana rojo</translation>
     </message>

@@ -204,6 +204,10 @@
         <translation>Difficile (très !)</translation>
     </message>
     <message>
+        <source>Perfect computer</source>
+        <translation>Ordinateur parfait</translation>
+    </message>
+    <message>
         <source>Red won</source>
         <translation>Rouge gagne</translation>
     </message>

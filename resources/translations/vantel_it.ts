@@ -204,6 +204,10 @@
         <translation>Difficile (molto!)</translation>
     </message>
     <message>
+        <source>Perfect computer</source>
+        <translation>Computer perfetto</translation>
+    </message>
+    <message>
         <source>Red won</source>
         <translation>Vince rosso</translation>
     </message>

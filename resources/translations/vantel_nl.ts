@@ -204,6 +204,10 @@
         <translation>Moeilijk (erg!)</translation>
     </message>
     <message>
+        <source>Perfect computer</source>
+        <translation>Perfecte computer</translation>
+    </message>
+    <message>
         <source>Red won</source>
         <translation>Rood wint</translation>
     </message>

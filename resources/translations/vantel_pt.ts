@@ -204,6 +204,10 @@
         <translation>Difícil (muito!)</translation>
     </message>
     <message>
+        <source>Perfect computer</source>
+        <translation>Computador perfeito</translation>
+    </message>
+    <message>
         <source>Red won</source>
         <translation>Vermelho</translation>
     </message>
