@@ -308,11 +308,11 @@
     </message>
     <message>
         <source>draws</source>
-        <translation>unentschieden</translation>
+        <translation>remis</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation>unentschieden</translation>
+        <translation>remis</translation>
     </message>
     <message>
         <source>loses</source>
@@ -325,6 +325,14 @@
     <message>
         <source>Analysing ...</source>
         <translation>Analyse läuft ...</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rot · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Gelb · %1</translation>
     </message>
 </context>
 </TS>

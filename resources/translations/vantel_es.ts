@@ -326,5 +326,13 @@
         <source>Analysing ...</source>
         <translation>Analizando ...</translation>
     </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rojo · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Amarillo · %1</translation>
+    </message>
 </context>
 </TS>

@@ -326,5 +326,13 @@
         <source>Analysing ...</source>
         <translation>Analyse en cours ...</translation>
     </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rouges · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Jaunes · %1</translation>
+    </message>
 </context>
 </TS>

@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Hint: column %1</source>
-        <translation>Suggerimento: colonna %1</translation>
+        <translation>Suggerimento: col. %1</translation>
     </message>
     <message>
         <source>Red to move</source>
@@ -308,11 +308,11 @@
     </message>
     <message>
         <source>draws</source>
-        <translation>pareggia</translation>
+        <translation>pari</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation>pareggiano</translation>
+        <translation>pari</translation>
     </message>
     <message>
         <source>loses</source>
@@ -325,6 +325,14 @@
     <message>
         <source>Analysing ...</source>
         <translation>Analisi in corso ...</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rosso · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Giallo · %1</translation>
     </message>
 </context>
 </TS>

@@ -326,5 +326,13 @@
         <source>Analysing ...</source>
         <translation>Analyseren ...</translation>
     </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rood · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Geel · %1</translation>
+    </message>
 </context>
 </TS>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>win</source>
-        <translation>ganham</translation>
+        <translation>ganha</translation>
     </message>
     <message>
         <source>draws</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>draw</source>
-        <translation>empatam</translation>
+        <translation>empata</translation>
     </message>
     <message>
         <source>loses</source>
@@ -320,11 +320,19 @@
     </message>
     <message>
         <source>lose</source>
-        <translation>perdem</translation>
+        <translation>perde</translation>
     </message>
     <message>
         <source>Analysing ...</source>
         <translation>Analisando ...</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Vermelho · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Amarelo · %1</translation>
     </message>
 </context>
 </TS>

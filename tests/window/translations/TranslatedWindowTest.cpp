@@ -94,7 +94,7 @@ void expectUniqueMnemonics(const TMenuItem& menu) {
 // What the window composes from pieces for the status bar, at its widest: a hint with each
 // kind of ending, the farthest, and the analysis with each outcome's word in the singular (one
 // column) and in the plural (two or more; the columns left over go to a plural outcome, or stay
-// full).
+// full); each also after the side to move, as two players see them.
 std::vector<std::string> composedStatusTexts() {
     constexpr std::array<int, 3> outcomeScores{1, 0, -1};
     std::vector<std::string> texts;
@@ -120,7 +120,14 @@ std::vector<std::string> composedStatusTexts() {
         }
         texts.push_back(Unit1::analysisText(analysis));
     }
-    return texts;
+    texts.push_back(Translated("Analysing ..."));
+    std::vector<std::string> told = texts;
+    for (const char* side : {"Red to move \u00b7 %1", "Yellow to move \u00b7 %1"}) {
+        for (const std::string& text : texts) {
+            told.push_back(Translated(side, {text}));
+        }
+    }
+    return told;
 }
 
 void expectEveryTextWhole(const Place place) {
