@@ -200,4 +200,15 @@ TEST_F(StartedWindowTest, HowToPlayNamesTheKeysThatPlay) {
     }
 }
 
+// The side that begins wins with perfect play: the help does not call the perfect computer
+// unbeatable, and says who can beat it.
+TEST_F(StartedWindowTest, HowToPlayTellsWhoCanBeatThePerfectComputer) {
+    const std::string text = helpText();
+    EXPECT_EQ(text.find("cannot be beaten"), std::string::npos);
+    EXPECT_NE(text.find("wins every game it begins, so only a player who begins and plays "
+                        "perfectly to the end can beat it"),
+              std::string::npos)
+        << text;
+}
+
 } // namespace
