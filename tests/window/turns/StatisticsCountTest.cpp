@@ -34,6 +34,17 @@ std::vector<std::string> countsShownAfterOpening() {
     return shown;
 }
 
+// Reset in the statistics box, answered Yes; OK closes the box again.
+void resetFromTheBox() {
+    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
+    TestSupport::PostMenuClick(*Form1->Statistiche1);
+    TestSupport::PostClick(*box.ResetButton);
+    TestSupport::PostKey("Alt+Y");
+    TestSupport::PostKey("Return");
+    TestSupport::PostCloseBox(box);
+    Application->ProcessMessages();
+}
+
 // Each game ends with the man's or the computer's last disc and counts at the level chosen
 // before it, once: neither opening the statistics nor the next game counts it again, and a game
 // dropped by F2 counts nothing.
@@ -75,13 +86,7 @@ TEST_F(TurnTest, UndoAfterAResetWithdrawsNothing) {
     setPosition("xxo.xxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo");
     press(3);
     ASSERT_EQ(shownResult(), "You won !");
-    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
-    TestSupport::PostMenuClick(*Form1->Statistiche1);
-    TestSupport::PostClick(*box.ResetButton);
-    TestSupport::PostKey("Alt+Y");
-    TestSupport::PostKey("Return");
-    TestSupport::PostCloseBox(box);
-    Application->ProcessMessages();
+    resetFromTheBox();
     ASSERT_EQ(countsShownAfterOpening(), std::vector<std::string>(12, "0"));
     Unit1::countGame(Unit1::GameResult::manWon, Unit1::middleDepth);
     const auto middleWon = [](const char* count) {
@@ -126,13 +131,7 @@ TEST_F(TurnTest, ThePerfectComputersGamesCountInTheirOwnRow) {
             << value;
     }
 
-    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
-    TestSupport::PostMenuClick(*Form1->Statistiche1);
-    TestSupport::PostClick(*box.ResetButton);
-    TestSupport::PostKey("Alt+Y");
-    TestSupport::PostKey("Return");
-    TestSupport::PostCloseBox(box);
-    Application->ProcessMessages();
+    resetFromTheBox();
     EXPECT_EQ(countsShownAfterOpening(), std::vector<std::string>(12, "0"));
     EXPECT_NE(readRegistryFile().find("\"pattePerfetto\"=dword:00000000"), std::string::npos);
 }
