@@ -67,6 +67,9 @@ const struct {
     {"Red to move", Place::statusBar, ""},
     {"Yellow to move", Place::statusBar, ""},
     {"Analysing ...", Place::statusBar, ""},
+    // Followed by each analysis and hint in the language in composedStatusTexts below.
+    {"Red to move \u00b7 %1", Place::statusBar, "1 2 3 win \u00b7 4 5 draw \u00b7 6 7 lose"},
+    {"Yellow to move \u00b7 %1", Place::statusBar, "1 2 3 win \u00b7 4 5 draw \u00b7 6 7 lose"},
     {"debug on", Place::statusBar, ""},
     {"Settings file unusable; defaults in use.", Place::statusBar, ""},
     {"Damaged settings kept as %1.", Place::statusBar, "registry.reg.bak.99"},
