@@ -12,9 +12,19 @@ std::string fault(std::size_t index, std::string_view reason) {
     return text;
 }
 
+// A character that is not printable ASCII (a NUL, a byte of UTF-8) as its code, '\xc0', so that
+// the message shows what the line holds and never puts a raw byte on the terminal.
 std::string quoted(char symbol) {
+    const auto byte = static_cast<unsigned char>(symbol);
     std::string text = "'";
-    text += symbol;
+    if (byte >= ' ' && byte <= '~') {
+        text += symbol;
+    } else {
+        constexpr std::string_view kHexDigits = "0123456789abcdef";
+        text += "\\x";
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 0xf];
+    }
     text += "'";
     return text;
 }

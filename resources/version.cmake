@@ -18,10 +18,17 @@ set(VANTEL_APP_ID "org.example.vantel")
 set(VANTEL_PIXEL_ICON_SIZES 16 32)
 set(VANTEL_RENDERED_ICON_SIZES 22 24 48 64 128 256)
 set(VANTEL_RELEASE_DATE "2026-12-22")
+# Words parted by spaces only: the package's description is wrapped word by word.
 set(VANTEL_DESCRIPTION "Drop red and yellow discs into a board of seven columns and six rows \
 and line up four of your colour before the computer does. The computer looks two, four or six \
-moves ahead, by the level you choose. You pick your colour and who begins, and the board can \
-be shown at double size.")
+moves ahead, by the level you choose, or plays perfectly with an exact solver, which also comes \
+as the command vantel-solve that scores positions. The Play menu takes moves back and puts them \
+back, names the best column as a hint, tells how every column ends with perfect play and lets \
+two people play each other at one board, and statistics count the games. You pick your colour \
+and who begins, and the board can be shown at double size. The keyboard plays too: the digits \
+1 to 7 drop a disc, Left, Right and Return choose a column and drop, F2 starts a new game, F5 \
+doubles the board, Ctrl+Z, Ctrl+Shift+Z and Ctrl+H undo, redo and hint, and F1 tells how to \
+play.")
 
 # The four numbers of the fixed version, 1.1 -> 1.1.0.0.
 string(REPLACE "." ";" VANTEL_VERSION_PARTS "${VANTEL_VERSION}")

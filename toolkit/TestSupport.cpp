@@ -88,6 +88,9 @@ QWidget& windowOf(const TForm& form) {
 }
 
 QWidget* activeWindow() {
+    if (QWidget* menu = QApplication::activePopupWidget()) {
+        return menu;
+    }
     if (const TForm* modal = toolkit::qt::modality::innermost()) {
         return &windowOf(*modal);
     }
@@ -242,6 +245,21 @@ void PostMenuClick(TMenuItem& item) {
         if (QAction* action = item.Peer().action(); action && clickable(*action)) {
             action->trigger();
         }
+    });
+}
+
+void PostMenuBarClick(TMenuItem& menu) {
+    post([&menu] {
+        QAction* action = menu.Peer().action();
+        auto* bar = action ? qobject_cast<QMenuBar*>(action->parent()) : nullptr;
+        if (!bar) {
+            return;
+        }
+        const QPointF centre = QRectF(bar->actionGeometry(action)).center();
+        const QPointF global = bar->mapToGlobal(centre);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &press);
     });
 }
 

@@ -75,8 +75,8 @@ std::vector<ErrorBox> TakeErrorBoxes();
 void ShowForm(TForm& form);
 
 // Keys: "F2", "F12", "Alt+3", "Return", "Escape", "Space", a letter or digit. PostKey sends to
-// the window that is active when the event is dispatched (the open modal form, if any), to its
-// focused control; PostKeyTo to the given form.
+// the window that has the keys when the event is dispatched (an open menu, else the open modal
+// form, if any), to its focused control; PostKeyTo to the given form.
 void PostKey(const std::string& key);
 void PostKeyTo(TForm& form, const std::string& key);
 // A left-button click in the middle of the control.
@@ -84,6 +84,9 @@ void PostClick(TControl& control);
 // Choosing the item in its menu, as a mouse click would (only an enabled, visible item of a
 // form that takes input can be clicked).
 void PostMenuClick(TMenuItem& item);
+// A press of the mouse on the menu-bar entry of `menu`: its menu opens and has the keys until
+// a key or a click closes it.
+void PostMenuBarClick(TMenuItem& menu);
 // A key pressed while the menu-bar entry's menu is open, as after Alt with its mnemonic; the
 // menu closes afterwards.
 void PostKeyInMenu(TMenuItem& menu, const std::string& key);

@@ -87,6 +87,40 @@ void checkPlace(const QWidget& widget, std::vector<std::string>& cut) {
     }
 }
 
+// Where a one-line label's text stands inside its parent, by the label's alignment.
+QRect textPlace(const QLabel& label) {
+    const int width = label.fontMetrics().horizontalAdvance(label.text());
+    const QRect place = label.geometry();
+    const Qt::Alignment alignment = label.alignment();
+    const int left = alignment & Qt::AlignRight     ? place.right() + 1 - width
+                     : alignment & Qt::AlignHCenter ? place.center().x() + 1 - width / 2
+                                                    : place.left();
+    return QRect(left, place.top(), width, place.height());
+}
+
+// Two texts side by side on one line read as one unless at least a space parts them: the
+// labels' own edges may touch, their texts must not.
+void checkNeighbours(const QLabel& label, std::vector<std::string>& cut) {
+    if (label.wordWrap()) {
+        return;
+    }
+    const QRect text = textPlace(label);
+    const int space = label.fontMetrics().horizontalAdvance(' ');
+    for (const QObject* child : label.parentWidget()->children()) {
+        const auto* next = qobject_cast<const QLabel*>(child);
+        if (!next || next == &label || next->wordWrap() || next->text().isEmpty() ||
+            !next->isVisibleTo(label.parentWidget())) {
+            continue;
+        }
+        const QRect nextText = textPlace(*next);
+        const bool sameLine = text.top() <= nextText.bottom() && nextText.top() <= text.bottom();
+        const int gap = nextText.left() - (text.right() + 1);
+        if (sameLine && nextText.left() >= text.left() && gap < space) {
+            cut.push_back(describe(label, "runs into " + quoted(next->text())));
+        }
+    }
+}
+
 void checkMenuBar(const QMenuBar& bar, std::vector<std::string>& cut) {
     for (QAction* action : bar.actions()) {
         const QRect place = bar.actionGeometry(action);
@@ -125,6 +159,10 @@ std::vector<std::string> CutTexts(const TForm& form) {
         if (!shownText(*widget).isEmpty()) {
             checkSize(*widget, cut);
             checkPlace(*widget, cut);
+            if (const auto* label = qobject_cast<const QLabel*>(widget);
+                label && label->isVisibleTo(&window)) {
+                checkNeighbours(*label, cut);
+            }
         }
     }
     if (const QMenuBar* bar = window.findChild<QMenuBar*>()) {

@@ -5,6 +5,7 @@
 #include "window/GameState.h"
 #include "window/Outcome.h"
 #include "window/PositionAnalysis.h"
+#include "window/StatusLine.h"
 #include "window/TForm1.h"
 #include "window/Turns.h"
 
@@ -19,7 +20,7 @@ void showHintFrom(const solver::Analysis& analysis) {
     }
     // The board is still the one analysed, a position (a change would have dropped this call).
     const int discs = solver::positionFromBoard(Board, sideToMove())->moveCount();
-    Form1->StatusBar1->SetSimpleText(hintText(column, scores[column], discs));
+    tellHint(hintText(column, scores[column], discs));
     Form1->columnButtons()[column]->SetFocus();
 }
 

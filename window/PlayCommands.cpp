@@ -83,7 +83,7 @@ void enablePositionCommands(bool gameOver) {
     Form1->Annulla1->SetEnabled(hasTurnToTakeBack());
     Form1->Ripeti1->SetEnabled(History.canPutBack());
     Form1->Suggerimento1->SetEnabled(!gameOver);
-    forgetAnalysis();
+    forgetOtherPositions();
     showAnalysis();
     thinkAheadOfTheMan(Form1->solverWorker());
 }

@@ -4,9 +4,9 @@
 #include "toolkit/Translated.h"
 #include "window/GameState.h"
 #include "window/Outcome.h"
+#include "window/StatusLine.h"
 #include "window/TForm1.h"
 #include "window/Turns.h"
-#include "window/TwoPlayers.h"
 
 #include <optional>
 #include <utility>
@@ -20,25 +20,19 @@ struct KnownAnalysis {
     solver::Analysis analysis;
 };
 
-// The window's thread only: the analysis known, the position the worker analyses, what waits
-// for its answer, and the last text "Show analysis" put in the status bar.
+// The window's thread only: the analysis known, the position the worker analyses and what waits
+// for its answer.
 std::optional<KnownAnalysis> known;
 std::optional<std::uint64_t> asked;
 std::vector<AnalysisUse> waiting;
-std::string shownText;
 
 bool analysisWanted() {
     return GameOptions.showAnalysis && !GameOptions.debugMode;
 }
 
-void showText(const std::string& text) {
-    shownText = text;
-    Form1->StatusBar1->SetSimpleText(text);
-}
-
 void display(const solver::Analysis& analysis) {
     if (analysisWanted()) {
-        showText(analysisText(analysis));
+        tellAnalysis(analysisText(analysis));
     }
 }
 
@@ -79,7 +73,16 @@ void withAnalysis(Cell side, AnalysisUse use) {
     }
     if (asked) {
         waiting.push_back(std::move(use));
-        Form1->StatusBar1->SetSimpleText(Translated("Analysing ..."));
+        tellAnalysis(Translated("Analysing ..."));
+    }
+}
+
+void forgetOtherPositions() {
+    const std::optional<solver::Position> position = solver::positionFromBoard(Board, sideToMove());
+    const bool ofThisPosition =
+        position && (asked == position->key() || (known && known->position == position->key()));
+    if (!ofThisPosition) {
+        forgetAnalysis();
     }
 }
 
@@ -93,6 +96,7 @@ void forgetAnalysis() {
     known.reset();
     asked.reset();
     waiting.clear();
+    untellPosition();
 }
 
 void showAnalysis() {
@@ -102,14 +106,12 @@ void showAnalysis() {
     if (const solver::Analysis* analysis = knownOrAsked(sideToMove())) {
         display(*analysis);
     } else if (asked) {
-        showText(Translated("Analysing ..."));
+        tellAnalysis(Translated("Analysing ..."));
     }
 }
 
 void hideAnalysis() {
-    if (Form1->StatusBar1->SimpleText() == shownText) {
-        Form1->StatusBar1->SetSimpleText(restingStatusText());
-    }
+    untellAnalysis();
 }
 
 } // namespace Unit1

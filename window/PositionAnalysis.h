@@ -13,11 +13,15 @@ using AnalysisUse = std::function<void(const solver::Analysis&)>;
 
 // Calls `use` with the analysis of the game's Board for `side` to move: at once when it is
 // known, otherwise from the message loop once the worker has it, unless the position changes
-// first. Meanwhile the status bar reads "Analysing ...".
+// first. Meanwhile the status bar tells "Analysing ...".
 void withAnalysis(Cell side, AnalysisUse use);
+// A position has come to rest: as forgetAnalysis, unless what is known or asked is of this very
+// position (the game's Board, the side to move), which keeps it and what waits for it.
+void forgetOtherPositions();
 // Sets "Show analysis" and its check mark; the caller shows or hides the analysis.
 void applyShowAnalysis(bool on);
-// The position changes: the job in progress stops, and what waited for it is dropped.
+// The position changes: the job in progress stops, what waited for it is dropped, and what the
+// status bar told of the old position goes.
 void forgetAnalysis();
 // The outcome of every column in the status bar, when "Show analysis" is on, a side is to move
 // (Hint is enabled) and the debug readout does not hold the status bar.

@@ -17,10 +17,11 @@ namespace {
 const std::string kStatisticsKey = "\\Software\\Vantel\\Statistiche";
 const std::string kResetsValue = "azzeramenti";
 
-const std::array<std::string, levelCount> kLevelNames{"Facile", "Medio", "Difficile"};
+const std::array<std::string, levelCount> kLevelNames{"Facile", "Medio", "Difficile", "Perfetto"};
 constexpr int kEasyLevel = 0;
 constexpr int kMiddleLevel = 1;
 constexpr int kHardLevel = 2;
+constexpr int kPerfectLevel = 3;
 
 constexpr std::array<GameResult, resultsPerSide> kManResults{
     GameResult::manWon, GameResult::manLost, GameResult::manDrew};
@@ -31,7 +32,10 @@ bool isManResult(GameResult result) {
     return std::ranges::find(kManResults, result) != kManResults.end();
 }
 
-int levelOf(std::int32_t searchDepth) {
+int levelOf(std::int32_t searchDepth, bool computerPerfect) {
+    if (computerPerfect) {
+        return kPerfectLevel;
+    }
     switch (searchDepth) {
     case easyDepth:
         return kEasyLevel;
@@ -114,8 +118,9 @@ std::uint32_t readCount(const TRegistry& registry, const std::string& name) {
 
 } // namespace
 
-CountedGame countGame(GameResult result, std::int32_t searchDepth) {
-    CountedGame game{result, isManResult(result) ? levelOf(searchDepth) : kEasyLevel, 0, false};
+CountedGame countGame(GameResult result, std::int32_t searchDepth, bool computerPerfect) {
+    CountedGame game{
+        result, isManResult(result) ? levelOf(searchDepth, computerPerfect) : kEasyLevel, 0, false};
     game.counted = updateStatistics(true, [&game](TRegistry& registry) {
         const std::string name = valueName(game.result, game.level);
         const std::uint32_t count = storedCount(registry, name);

@@ -9,15 +9,16 @@ namespace Unit1 {
 
 enum class GameResult { manWon, manLost, manDrew, redWon, yellowWon, playersDrew };
 
-// The levels against the computer, easiest first.
-inline constexpr int levelCount = 3;
+// The levels against the computer, easiest first; the perfect computer's games count as a level
+// of their own, the last, whichever level is ticked.
+inline constexpr int levelCount = 4;
 // Won, lost and drawn for the man; red's wins, yellow's wins and draws in two-player games.
 inline constexpr int resultsPerSide = 3;
 
 // One count added to the statistics, kept so that Undo can withdraw it.
 struct CountedGame {
     GameResult result = GameResult::manWon;
-    // 0 Easy, 1 Middle, 2 Hard; 0 for a game of two players.
+    // 0 Easy, 1 Middle, 2 Hard, 3 the perfect computer; 0 for a game of two players.
     int level = 0;
     // How many times the statistics had been reset when the game was counted.
     std::uint32_t resets = 0;
@@ -32,8 +33,9 @@ struct TStatistics {
     std::array<std::uint32_t, resultsPerSide> playerGames{};
 };
 
-// Adds one game under the settings file's lock; the level matters only against the computer.
-CountedGame countGame(GameResult result, std::int32_t searchDepth);
+// Adds one game under the settings file's lock; the level (the perfect computer, else the
+// look-ahead's depth) matters only against the computer.
+CountedGame countGame(GameResult result, std::int32_t searchDepth, bool computerPerfect = false);
 // Takes the count back, unless the statistics were reset since.
 void withdrawGame(const CountedGame& game);
 // Sets every count to zero; a count taken before can no longer be withdrawn.

@@ -1,9 +1,8 @@
 #include "window/TForm1.h"
 
 #include "about/Unit2.h"
+#include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
 #include "toolkit/TBitmap.h"
 #include "toolkit/Translated.h"
 #include "window/BoardSpeech.h"
@@ -193,12 +192,6 @@ void TForm1::Esci1Click(TObject*) {
 
 void TForm1::InformazionisuVantel1Click(TObject*) {
     Dialogs::showBeside(*Unit2::AboutBox, *this);
-}
-
-void TForm1::Statistiche1Click(TObject*) {
-    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
-    box.showCounts();
-    Dialogs::showBeside(box, *this);
 }
 
 void TForm1::Comesigioca1Click(TObject*) {

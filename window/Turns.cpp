@@ -277,7 +277,8 @@ std::optional<GameEnd> endAfter(const Move& disc) {
 
 void concludeGame(const GameEnd& end) {
     endGame(end.caption);
-    History.setCountedEnd(countGame(end.result, GameOptions.searchDepth));
+    History.setCountedEnd(
+        countGame(end.result, GameOptions.searchDepth, GameOptions.computerPerfect));
 }
 
 void markNewestDisc() {

@@ -37,7 +37,8 @@ struct GameEnd {
 };
 // The end that `disc`, just put on the board, brings about; nothing when the game goes on.
 std::optional<GameEnd> endAfter(const Move& disc);
-// Shows the end (endGame) and counts it in the statistics at the level in force now; the move
+// Shows the end (endGame) and counts it in the statistics at the level in force now (the
+// perfect computer's own while it plays); the move
 // history keeps the count so that Undo can withdraw it.
 void concludeGame(const GameEnd& end);
 // Repaints the cell that holds the newest disc of the game with the last-move mark, when that

@@ -23,6 +23,14 @@ std::string restingStatusText() {
     return GameOptions.twoPlayers ? toMoveText(sideToMove()) : std::string();
 }
 
+std::string restingStatusText(const std::string& told) {
+    if (!GameOptions.twoPlayers) {
+        return told;
+    }
+    return playsRed(sideToMove()) ? Translated("Red to move · %1", {told})
+                                  : Translated("Yellow to move · %1", {told});
+}
+
 std::string wonText(Cell side) {
     return playsRed(side) ? Translated("Red won !") : Translated("Yellow won !");
 }

@@ -15,6 +15,9 @@ bool playsRed(Cell side);
 std::string toMoveText(Cell side);
 // The status text of a position at rest: the side to move with two players, else nothing.
 std::string restingStatusText();
+// The same followed by what is told of the position ("Red to move · 4 wins · 1 2 3 5 6 7 lose"),
+// or `told` alone without two players.
+std::string restingStatusText(const std::string& told);
 // "Red won !" or "Yellow won !".
 std::string wonText(Cell side);
 

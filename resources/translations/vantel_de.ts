@@ -165,8 +165,8 @@
         <translation>Die Stufen, im selben Menü: Leicht schaut 2 Züge voraus, Mittel (geht so) 4, Schwer (sehr!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Das Menü Spielen: Zug zurücknehmen (Strg+Z) nimmt deinen letzten Zug und die Antwort des Computers zurück, Zug wiederholen (Strg+Umschalt+Z) setzt sie wieder, Tipp (Strg+H) zeigt die beste Spalte und wie das Spiel dann endet. Analyse zeigen sagt, wenn du am Zug bist, wie jede Spalte bei perfektem Spiel endet. Computer spielt perfekt lässt den Computer auf jeder Stufe die beste Spalte spielen, die es gibt: Er ist nicht zu schlagen. Zwei Spieler lässt zwei Personen, Rot und Gelb, an einem Bildschirm spielen. Statistik zählt die gewonnenen, verlorenen und unentschiedenen Spiele.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it never lets a won or drawn position slip and wins every game it begins, so only a player who begins and plays perfectly to the end can beat it. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Das Menü Spielen: Zug zurücknehmen (Strg+Z) nimmt deinen letzten Zug und die Antwort des Computers zurück, Zug wiederholen (Strg+Umschalt+Z) setzt sie wieder, Tipp (Strg+H) zeigt die beste Spalte und wie das Spiel dann endet. Analyse zeigen sagt, wenn du am Zug bist, wie jede Spalte bei perfektem Spiel endet. Computer spielt perfekt lässt den Computer auf jeder Stufe die beste Spalte spielen, die es gibt: Er verspielt nie eine gewonnene oder unentschiedene Stellung und gewinnt jedes Spiel, das er beginnt; schlagen kann ihn also nur, wer beginnt und bis zum Ende perfekt spielt. Zwei Spieler lässt zwei Personen, Rot und Gelb, an einem Bildschirm spielen. Statistik zählt die gewonnenen, verlorenen und unentschiedenen Spiele.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -202,6 +202,10 @@
     <message>
         <source>Hard (very!)</source>
         <translation>Schwer (sehr!)</translation>
+    </message>
+    <message>
+        <source>Perfect computer</source>
+        <translation>Perfekter Computer</translation>
     </message>
     <message>
         <source>Red won</source>
@@ -304,11 +308,11 @@
     </message>
     <message>
         <source>draws</source>
-        <translation>unentschieden</translation>
+        <translation>remis</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation>unentschieden</translation>
+        <translation>remis</translation>
     </message>
     <message>
         <source>loses</source>
@@ -385,6 +389,14 @@
     <message>
         <source>%1, winning four</source>
         <translation>%1, Siegeslinie</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rot · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Gelb · %1</translation>
     </message>
 </context>
 </TS>

@@ -165,8 +165,8 @@
         <translation>Los niveles, en el mismo menú: Fácil mira 2 jugadas por delante, Medio (no tanto) 4, Difícil (¡mucho!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>El menú Jugar: Deshacer jugada (Control+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Control+Mayúsculas+Z) las vuelve a poner, Pista (Control+H) indica la mejor columna y cómo acaba entonces la partida. Mostrar análisis dice, cuando te toca, cómo acaba cada columna con un juego perfecto. El ordenador juega perfecto hace que el ordenador juegue la mejor columna posible, sea cual sea el nivel: no se le puede ganar. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it never lets a won or drawn position slip and wins every game it begins, so only a player who begins and plays perfectly to the end can beat it. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>El menú Jugar: Deshacer jugada (Control+Z) retira tu última jugada y la respuesta del ordenador, Rehacer jugada (Control+Mayúsculas+Z) las vuelve a poner, Pista (Control+H) indica la mejor columna y cómo acaba entonces la partida. Mostrar análisis dice, cuando te toca, cómo acaba cada columna con un juego perfecto. El ordenador juega perfecto hace que el ordenador juegue la mejor columna posible, sea cual sea el nivel: nunca deja escapar una posición ganada o empatada y gana toda partida que empieza, así que solo le gana quien empieza y juega perfecto hasta el final. Dos jugadores deja jugar a dos personas, rojo y amarillo, en la misma pantalla. Estadísticas cuenta las partidas ganadas, perdidas y empatadas.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -202,6 +202,10 @@
     <message>
         <source>Hard (very!)</source>
         <translation>Difícil (¡mucho!)</translation>
+    </message>
+    <message>
+        <source>Perfect computer</source>
+        <translation>Ordenador perfecto</translation>
     </message>
     <message>
         <source>Red won</source>
@@ -385,6 +389,14 @@
     <message>
         <source>%1, winning four</source>
         <translation>%1, línea ganadora</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rojo · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Amarillo · %1</translation>
     </message>
 </context>
 </TS>

@@ -165,8 +165,8 @@
         <translation>Les niveaux, dans le même menu : Facile regarde 2 coups à l&apos;avance, Moyen (pas trop) 4, Difficile (très !) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Indice (Ctrl+H) indique la meilleure colonne et comment la partie finit alors. Afficher l&apos;analyse dit, quand c&apos;est à vous de jouer, comment finit chaque colonne avec un jeu parfait. L&apos;ordinateur joue parfaitement fait jouer à l&apos;ordinateur la meilleure colonne possible, quel que soit le niveau : il est imbattable. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it never lets a won or drawn position slip and wins every game it begins, so only a player who begins and plays perfectly to the end can beat it. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Le menu Jouer : Annuler le coup (Ctrl+Z) reprend votre dernier coup et la réponse de l&apos;ordinateur, Rétablir le coup (Ctrl+Maj+Z) les remet, Indice (Ctrl+H) indique la meilleure colonne et comment la partie finit alors. Afficher l&apos;analyse dit, quand c&apos;est à vous de jouer, comment finit chaque colonne avec un jeu parfait. L&apos;ordinateur joue parfaitement fait jouer à l&apos;ordinateur la meilleure colonne possible, quel que soit le niveau : il ne laisse jamais échapper une position gagnée ou nulle et gagne toute partie qu&apos;il commence ; seul un joueur qui commence et joue parfaitement jusqu&apos;au bout peut donc le battre. Deux joueurs fait jouer deux personnes, rouge et jaune, sur le même écran. Statistiques compte les parties gagnées, perdues et nulles.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -202,6 +202,10 @@
     <message>
         <source>Hard (very!)</source>
         <translation>Difficile (très !)</translation>
+    </message>
+    <message>
+        <source>Perfect computer</source>
+        <translation>Ordinateur parfait</translation>
     </message>
     <message>
         <source>Red won</source>
@@ -385,6 +389,14 @@
     <message>
         <source>%1, winning four</source>
         <translation>%1, ligne gagnante</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rouges · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Jaunes · %1</translation>
     </message>
 </context>
 </TS>

@@ -165,8 +165,8 @@
         <translation>I livelli, nello stesso menu: Facile guarda 2 mosse avanti, Medio (mica tanto) 4, Difficile (molto!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica la colonna migliore e come finisce poi la partita. Mostra analisi dice, quando tocca a te, come finisce ogni colonna con il gioco perfetto. Computer perfetto fa giocare al computer la colonna migliore che ci sia, a qualunque livello: non si può battere. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it never lets a won or drawn position slip and wins every game it begins, so only a player who begins and plays perfectly to the end can beat it. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Il menu Gioca: Annulla mossa (Ctrl+Z) ritira la tua ultima mossa e la risposta del computer, Ripeti mossa (Ctrl+Shift+Z) le rimette, Suggerimento (Ctrl+H) indica la colonna migliore e come finisce poi la partita. Mostra analisi dice, quando tocca a te, come finisce ogni colonna con il gioco perfetto. Computer perfetto fa giocare al computer la colonna migliore che ci sia, a qualunque livello: non si lascia sfuggire una posizione vinta o patta e vince ogni partita che inizia, così lo batte solo chi inizia e gioca perfettamente fino alla fine. Due giocatori fa giocare due persone, rosso e giallo, sullo stesso schermo. Statistiche conta le partite vinte, perse e patte.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -202,6 +202,10 @@
     <message>
         <source>Hard (very!)</source>
         <translation>Difficile (molto!)</translation>
+    </message>
+    <message>
+        <source>Perfect computer</source>
+        <translation>Computer perfetto</translation>
     </message>
     <message>
         <source>Red won</source>
@@ -256,7 +260,7 @@
     </message>
     <message>
         <source>Hint: column %1</source>
-        <translation>Suggerimento: colonna %1</translation>
+        <translation>Suggerimento: col. %1</translation>
     </message>
     <message>
         <source>Red to move</source>
@@ -304,11 +308,11 @@
     </message>
     <message>
         <source>draws</source>
-        <translation>pareggia</translation>
+        <translation>pari</translation>
     </message>
     <message>
         <source>draw</source>
-        <translation>pareggiano</translation>
+        <translation>pari</translation>
     </message>
     <message>
         <source>loses</source>
@@ -385,6 +389,14 @@
     <message>
         <source>%1, winning four</source>
         <translation>%1, linea vincente</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rosso · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Giallo · %1</translation>
     </message>
 </context>
 </TS>

@@ -165,8 +165,8 @@
         <translation>De niveaus, in hetzelfde menu: Makkelijk kijkt 2 zetten vooruit, Gemiddeld (valt mee) 4, Moeilijk (erg!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet herhalen (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst de beste kolom aan en hoe het spel dan afloopt. Analyse tonen vertelt, als jij aan zet bent, hoe elke kolom bij perfect spel afloopt. Computer speelt perfect laat de computer de best mogelijke kolom spelen, op elk niveau: hij is niet te verslaan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it never lets a won or drawn position slip and wins every game it begins, so only a player who begins and plays perfectly to the end can beat it. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>Het menu Spelen: Zet ongedaan maken (Ctrl+Z) neemt je laatste zet en het antwoord van de computer terug, Zet herhalen (Ctrl+Shift+Z) zet ze terug, Tip (Ctrl+H) wijst de beste kolom aan en hoe het spel dan afloopt. Analyse tonen vertelt, als jij aan zet bent, hoe elke kolom bij perfect spel afloopt. Computer speelt perfect laat de computer de best mogelijke kolom spelen, op elk niveau: hij laat nooit een gewonnen of gelijke stelling schieten en wint elk spel dat hij begint, dus alleen wie begint en tot het eind perfect speelt, kan hem verslaan. Twee spelers laat twee mensen, rood en geel, op één scherm spelen. Statistieken telt de gewonnen, verloren en gelijke spellen.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -202,6 +202,10 @@
     <message>
         <source>Hard (very!)</source>
         <translation>Moeilijk (erg!)</translation>
+    </message>
+    <message>
+        <source>Perfect computer</source>
+        <translation>Perfecte computer</translation>
     </message>
     <message>
         <source>Red won</source>
@@ -385,6 +389,14 @@
     <message>
         <source>%1, winning four</source>
         <translation>%1, winnende lijn</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Rood · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Geel · %1</translation>
     </message>
 </context>
 </TS>

@@ -165,8 +165,8 @@
         <translation>Os níveis, no mesmo menu: Fácil olha 2 jogadas à frente, Médio (nem tanto) 4, Difícil (muito!) 6.</translation>
     </message>
     <message>
-        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it cannot be beaten. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
-        <translation>O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra a melhor coluna e como o jogo termina então. Mostrar análise diz, quando é a sua vez, como termina cada coluna com um jogo perfeito. O computador joga perfeitamente faz o computador jogar a melhor coluna possível, seja qual for o nível: ele não pode ser vencido. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.</translation>
+        <source>The Play menu: Undo move (Ctrl+Z) takes back your last move and the computer&apos;s answer, Redo move (Ctrl+Shift+Z) puts them back, Hint (Ctrl+H) shows the best column and how the game then ends. Show analysis tells, while you are to move, how every column ends with perfect play. Computer plays perfectly makes the computer play the best column there is, whatever the level: it never lets a won or drawn position slip and wins every game it begins, so only a player who begins and plays perfectly to the end can beat it. Two players lets two people play red and yellow on one screen. Statistics counts the games won, lost and drawn.</source>
+        <translation>O menu Jogar: Desfazer jogada (Ctrl+Z) retira a sua última jogada e a resposta do computador, Refazer jogada (Ctrl+Shift+Z) volta a pô-las, Dica (Ctrl+H) mostra a melhor coluna e como o jogo termina então. Mostrar análise diz, quando é a sua vez, como termina cada coluna com um jogo perfeito. O computador joga perfeitamente faz o computador jogar a melhor coluna possível, seja qual for o nível: ele nunca deixa escapar uma posição ganha ou empatada e ganha todo jogo que começa, por isso só o vence quem começa e joga perfeitamente até o fim. Dois jogadores deixa duas pessoas jogarem, vermelho e amarelo, na mesma tela. Estatísticas conta os jogos ganhos, perdidos e empatados.</translation>
     </message>
     <message>
         <source>The ? menu: How to play (F1) opens this window; About Vantel shows the program&apos;s name and version.</source>
@@ -202,6 +202,10 @@
     <message>
         <source>Hard (very!)</source>
         <translation>Difícil (muito!)</translation>
+    </message>
+    <message>
+        <source>Perfect computer</source>
+        <translation>Computador perfeito</translation>
     </message>
     <message>
         <source>Red won</source>
@@ -300,7 +304,7 @@
     </message>
     <message>
         <source>win</source>
-        <translation>ganham</translation>
+        <translation>ganha</translation>
     </message>
     <message>
         <source>draws</source>
@@ -308,7 +312,7 @@
     </message>
     <message>
         <source>draw</source>
-        <translation>empatam</translation>
+        <translation>empata</translation>
     </message>
     <message>
         <source>loses</source>
@@ -316,7 +320,7 @@
     </message>
     <message>
         <source>lose</source>
-        <translation>perdem</translation>
+        <translation>perde</translation>
     </message>
     <message>
         <source>Analysing ...</source>
@@ -385,6 +389,14 @@
     <message>
         <source>%1, winning four</source>
         <translation>%1, linha da vitória</translation>
+    </message>
+    <message>
+        <source>Red to move · %1</source>
+        <translation>Vermelho · %1</translation>
+    </message>
+    <message>
+        <source>Yellow to move · %1</source>
+        <translation>Amarelo · %1</translation>
     </message>
 </context>
 </TS>

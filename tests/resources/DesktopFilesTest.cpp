@@ -33,6 +33,25 @@ TEST(DesktopFiles, MenuEntrySoftwareCentreEntryAndIconShareOneName) {
         << metainfo;
 }
 
+// The value of an entry's key, up to the end of its line; empty when the key is missing.
+std::string keyValue(const std::string& entry, const std::string& key) {
+    const std::size_t start = entry.find("\n" + key + "=");
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t value = start + key.size() + 2;
+    return entry.substr(value, entry.find('\n', value) - value);
+}
+
+// On X11 a dock matches a window to its menu entry by the window's class, which Qt names after
+// the program it runs: the entry names that class.
+TEST(DesktopFiles, TheMenuEntryNamesTheWindowClassOfItsProgram) {
+    const std::string entry = fileText(generated(QString("%1.desktop").arg(TestPaths::appId)));
+    const std::string command = keyValue(entry, "Exec");
+    ASSERT_FALSE(command.empty()) << entry;
+    EXPECT_EQ(keyValue(entry, "StartupWMClass"), command.substr(0, command.find(' ')));
+}
+
 class RenderedIcon : public testing::TestWithParam<int> {};
 
 int brightness(QRgb pixel) {

@@ -11,7 +11,7 @@ namespace toolkit::qt {
 ButtonPeer::ButtonPeer(const ComponentSpec& component, LayoutObject& layout)
     : PushButtonPeer(component, std::make_unique<QPushButton>(&component.parent),
                      layout.optionalCaption("Caption").value_or(QString())),
-      default_(layout.boolean("Default", false)),
+      default_(layout.boolean("Default", false)), cancel_(layout.boolean("Cancel", false)),
       modalResult_(layout.optionalInteger("ModalResult").value_or(mrNone)) {
     auto& button = static_cast<QPushButton&>(widget());
     button.setText(caption());

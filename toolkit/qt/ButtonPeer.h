@@ -7,13 +7,15 @@ namespace toolkit::qt {
 
 class LayoutObject;
 
-// A TButton: caption, "Default" (Enter presses it) and "ModalResult" (pressing it ends the
-// modal showing of its form with that result, after its OnClick).
+// A TButton: caption, "Default" (Enter presses it), "Cancel" (Escape presses it) and
+// "ModalResult" (pressing it ends the modal showing of its form with that result, after its
+// OnClick).
 class ButtonPeer : public PushButtonPeer {
 public:
     ButtonPeer(const ComponentSpec& component, LayoutObject& layout);
 
     bool isDefault() const override { return default_; }
+    bool isCancel() const override { return cancel_; }
     TModalResult modalResult() const { return modalResult_; }
 
 protected:
@@ -21,6 +23,7 @@ protected:
 
 private:
     bool default_;
+    bool cancel_;
     TModalResult modalResult_;
 };
 

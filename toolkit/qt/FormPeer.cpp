@@ -19,6 +19,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace toolkit::qt {
 namespace {
@@ -373,12 +374,9 @@ bool FormPeer::handleKey(const QKeyEvent& event) {
     if (runShortcut(event) || previewKey(event)) {
         return true;
     }
-    const QKeyCombination key = keyOf(event);
-    if (key == QKeyCombination(Qt::Key_Return) || key == QKeyCombination(Qt::Key_Enter)) {
-        if (PushButtonPeer* button = enterButton()) {
-            button->press();
-            return true;
-        }
+    if (PushButtonPeer* button = buttonOfKey(keyOf(event))) {
+        button->press();
+        return true;
     }
     return pressMnemonic(event);
 }
@@ -394,6 +392,19 @@ bool FormPeer::previewKey(const QKeyEvent& event) const {
     const TShiftState shift = shiftState(event);
     dispatch([this, &key, shift] { form().OnKeyDown(&form(), key, shift); });
     return key == 0;
+}
+
+PushButtonPeer* FormPeer::buttonOfKey(QKeyCombination key) const {
+    if (key == QKeyCombination(Qt::Key_Return) || key == QKeyCombination(Qt::Key_Enter)) {
+        return enterButton();
+    }
+    if (key == QKeyCombination(Qt::Key_Escape)) {
+        const auto& buttons = contents_.buttons();
+        const auto cancel = std::ranges::find_if(
+            buttons, [](const PushButtonPeer* button) { return button->isCancel(); });
+        return cancel == buttons.end() ? nullptr : *cancel;
+    }
+    return nullptr;
 }
 
 PushButtonPeer* FormPeer::enterButton() const {

@@ -4,6 +4,7 @@
 #include "toolkit/qt/FormContents.h"
 #include "toolkit/qt/TControlPeer.h"
 
+#include <QKeyCombination>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -67,6 +68,8 @@ private:
     void showWindow();
     void hidden();
     void focusFirstControl();
+    // Enter's button (see enterButton), Escape's (the cancel button), or null.
+    PushButtonPeer* buttonOfKey(QKeyCombination key) const;
     PushButtonPeer* enterButton() const;
     bool pressMnemonic(const QKeyEvent& event) const;
     bool runShortcut(const QKeyEvent& event) const;

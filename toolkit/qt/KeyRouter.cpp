@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 
 namespace toolkit::qt {
 namespace {
@@ -29,16 +31,38 @@ bool menuHasTheKeys(const QWidget& widget) {
     return bar && bar->activeAction() != nullptr;
 }
 
+// The menu bar whose entry `widget` is the menu of; null for any other widget or popup.
+QMenuBar* barOfMenu(const QWidget& widget) {
+    const auto* menu = qobject_cast<const QMenu*>(&widget);
+    auto* bar = menu ? qobject_cast<QMenuBar*>(menu->parentWidget()) : nullptr;
+    return bar && bar->actions().contains(menu->menuAction()) ? bar : nullptr;
+}
+
 } // namespace
 
 bool KeyRouter::eventFilter(QObject* receiver, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) {
+    if (event->type() != QEvent::KeyPress || !receiver->isWidgetType() || passing_) {
         return false;
     }
     auto& widget = static_cast<QWidget&>(*receiver);
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    if (QMenuBar* bar = barOfMenu(widget); bar && key.key() == Qt::Key_Escape) {
+        closeMenuAndLeaveBar(widget, *bar, key);
+        return true;
+    }
     FormPeer* form = FormWindow::formOf(widget);
-    return form && firstReceiver(widget) && !menuHasTheKeys(widget) &&
-           form->handleKey(static_cast<QKeyEvent&>(*event));
+    return form && firstReceiver(widget) && !menuHasTheKeys(widget) && form->handleKey(key);
+}
+
+// Qt's Escape steps back from the menu to the bar, which keeps the keys for walking along its
+// entries until a second Escape there; both at once leave the keys with the control that had
+// them before the menu opened.
+void KeyRouter::closeMenuAndLeaveBar(QWidget& menu, QMenuBar& bar, const QKeyEvent& escape) {
+    const QScopedValueRollback passing(passing_, true);
+    for (QWidget* receiver : {&menu, static_cast<QWidget*>(&bar)}) {
+        QKeyEvent again(escape.type(), escape.key(), escape.modifiers(), escape.text());
+        QCoreApplication::sendEvent(receiver, &again);
+    }
 }
 
 } // namespace toolkit::qt

@@ -20,6 +20,7 @@ public:
     // Alt with the letter after "&" in the caption, or empty.
     const QKeySequence& mnemonic() const { return mnemonic_; }
     virtual bool isDefault() const { return false; }
+    virtual bool isCancel() const { return false; }
 
     // Presses the button as a click would, while it is enabled and visible.
     void press();

@@ -57,8 +57,9 @@ void addEach(std::string_view colonSeparated, std::vector<std::string>& wanted) 
 } // namespace
 
 std::vector<std::string> wantedLanguages(const Environment& environment) {
-    const std::string_view locale = withoutEncoding(localeName(environment));
-    // No locale at all is the C locale too.
+    const std::string_view locale = localeName(environment);
+    // Only the plain C or POSIX locale (no locale at all is C too) asks for untranslated
+    // messages; C.UTF-8 and the like are English only after LANGUAGE.
     if (locale.empty() || untranslated(locale)) {
         return {kEnglish};
     }

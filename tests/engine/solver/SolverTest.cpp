@@ -148,7 +148,7 @@ TEST(SolverTest, AStopFromAnotherThreadEndsTheJobWithNothing) {
 }
 
 struct MovesCase {
-    const char* moves;
+    std::string_view moves;
     const char* error;
 };
 
@@ -159,6 +159,11 @@ TEST(MoveTextTest, TellsWhyMovesAreNoGame) {
         {"12a4", "move 3: 'a' is not a column (1 to 7)"},
         {"408", "move 2: '0' is not a column (1 to 7)"},
         {"4 4", "move 2: ' ' is not a column (1 to 7)"},
+        {std::string_view("4\0", 2), "move 2: '\\x00' is not a column (1 to 7)"},
+        {"\xc0\x80", "move 1: '\\xc0' is not a column (1 to 7)"},
+        {"4\t", "move 2: '\\x09' is not a column (1 to 7)"},
+        {"\x7f", "move 1: '\\x7f' is not a column (1 to 7)"},
+        {"~", "move 1: '~' is not a column (1 to 7)"},
         {"3333333", "move 7: column 3 is full"},
         {"12121212", "move 8: the game is already won"},
     };

@@ -1,9 +1,9 @@
 #include "HelpText.h"
 #include "WindowFixture.h"
+#include "dialogs/ConfirmResetBox.h"
+#include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "dialogs/Unit5.h"
+#include "dialogs/StatisticsBox.h"
 #include "tests/support/RegistryText.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TMainMenu.h"
@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using Unit1::Form1;
@@ -54,7 +55,7 @@ const DialogCase kDialogs[] = {
 class DialogTest : public StartedWindowTest, public testing::WithParamInterface<DialogCase> {};
 
 // Like the about box: modal, a fixed dialog frame, beside the main window wherever that is, the
-// keys on OK so that Enter closes it, and deaf to Escape.
+// keys on OK so that Enter closes it; unlike the about box, Escape presses OK too.
 TEST_P(DialogTest, OpensBesideTheMainWindowWithTheKeysOnOK) {
     const DialogCase& c = GetParam();
     TForm& dialog = c.dialog();
@@ -63,16 +64,17 @@ TEST_P(DialogTest, OpensBesideTheMainWindowWithTheKeysOnOK) {
     EXPECT_EQ(TestSupport::FrameOf(dialog), (TestSupport::Frame{.closeBox = true}));
     std::vector<Look> looks;
     ok.OnClick = [&](TObject*) { looks.push_back(lookAt(dialog, ok)); };
-    for (const auto& [left, top] : {std::pair{150, 90}, std::pair{1500, 900}}) {
+    for (const auto& [left, top, key] :
+         {std::tuple{150, 90, "Return"}, std::tuple{1500, 900, "Escape"}}) {
+        SCOPED_TRACE(key);
         Form1->SetLeft(left);
         Form1->SetTop(top);
         looks.clear();
         c.open();
-        TestSupport::PostKey("Escape");
-        TestSupport::PostKey("Return");
+        TestSupport::PostKey(key);
         TestSupport::PostCloseBox(dialog);
         Application->ProcessMessages();
-        ASSERT_EQ(looks.size(), 1u) << "Enter pressed OK once, Escape nothing";
+        ASSERT_EQ(looks.size(), 1u) << "the key pressed OK once, and the box closed";
         EXPECT_TRUE(looks[0].showing);
         EXPECT_EQ(looks[0].left, left + 10);
         EXPECT_EQ(looks[0].top, top + 20);
@@ -107,6 +109,7 @@ TEST_F(StatisticsBoxTest, ResetAsksFirstAndClearsOnlyOnYes) {
         bool clears;
     } cases[] = {
         {"Enter", [] { TestSupport::PostKey("Return"); }, true, false},
+        {"Escape", [] { TestSupport::PostKey("Escape"); }, true, false},
         {"a click on No", [] { TestSupport::PostClick(*Unit5::ConfirmResetBox->NoButton); }, true,
          false},
         {"the close box", [] { TestSupport::PostCloseBox(*Unit5::ConfirmResetBox); }, false, false},
@@ -139,10 +142,14 @@ TEST_F(StatisticsBoxTest, ResetAsksFirstAndClearsOnlyOnYes) {
         TestSupport::PostMenuClick(*Form1->Statistiche1);
         TestSupport::PostClick(*box.ResetButton);
         post();
+        bool askingAfterTheAnswer = true;
+        TestSupport::PostCall(
+            [&] { askingAfterTheAnswer = TestSupport::IsShowing(*Unit5::ConfirmResetBox); });
         TestSupport::PostKey("Return");
         TestSupport::PostCloseBox(box);
         Application->ProcessMessages();
 
+        EXPECT_FALSE(askingAfterTheAnswer);
         ASSERT_EQ(looks.size(), pressesAButton ? 2u : 1u);
         if (pressesAButton) {
             EXPECT_EQ(shown.front(), "3/5") << "the counts as the box opened";
@@ -159,13 +166,13 @@ TEST_F(StatisticsBoxTest, ResetAsksFirstAndClearsOnlyOnYes) {
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
 }
 
-// Every text of the dialogs fits its control, a count of five digits included. The help's
+// Every text of the dialogs fits its control, counts of five digits included. The help's
 // paragraphs follow one another a blank line apart, and its window grows to their height.
 TEST_F(StatisticsBoxTest, TheTextsFitTheirPlaces) {
-    writeRegistryFile(programKeyFile("") + "[HKEY_CURRENT_USER\\Software\\Vantel\\Statistiche]\n"
-                                           "\"vinteGiallo\"=dword:0001869f\n\n");
     Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(StatisticsBox);
-    box.showCounts();
+    Unit3::CountTable counts;
+    counts.fill({99999, 99999, 99999});
+    box.showCounts(counts);
     ASSERT_EQ(box.YellowWon->Caption(), "99999");
     const std::vector<std::string> nothingCut;
     EXPECT_EQ(TestSupport::CutTexts(box), nothingCut);
@@ -191,6 +198,17 @@ TEST_F(StartedWindowTest, HowToPlayNamesTheKeysThatPlay) {
     for (const char* key : {"1 to 7", "Alt", "Left", "Right", "Down", "Return", "Space"}) {
         EXPECT_NE(text.find(key), std::string::npos) << key;
     }
+}
+
+// The side that begins wins with perfect play: the help does not call the perfect computer
+// unbeatable, and says who can beat it.
+TEST_F(StartedWindowTest, HowToPlayTellsWhoCanBeatThePerfectComputer) {
+    const std::string text = helpText();
+    EXPECT_EQ(text.find("cannot be beaten"), std::string::npos);
+    EXPECT_NE(text.find("wins every game it begins, so only a player who begins and plays "
+                        "perfectly to the end can beat it"),
+              std::string::npos)
+        << text;
 }
 
 } // namespace

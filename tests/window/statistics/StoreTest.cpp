@@ -25,7 +25,8 @@ std::string fileWithStatistics(std::string_view valueLines) {
            std::string(valueLines) + "\n";
 }
 
-// Where the dialog's table shows a count: a level's row (3 for two-player games) and a column.
+// Where the dialog's table shows a count: a level's row (3 for the perfect computer, 4 for
+// two-player games) and a column.
 struct Cell {
     int row;
     int column;
@@ -61,31 +62,36 @@ std::vector<std::string> shownErrors() {
 using StatisticsStoreTest = WindowTest;
 
 // Each result has a value of its own, at the level the game ended with; a search depth that is
-// no level counts as the middle one, and two-player games ignore the depth.
+// no level counts as the middle one, the perfect computer's games count as its own whatever the
+// depth, and two-player games ignore the depth.
 TEST_F(StatisticsStoreTest, EachResultCountsInItsOwnValueAndKeyMadeAtTheFirstCount) {
     const struct {
         GameResult result;
         std::int32_t depth;
         const char* value;
         Cell cell;
+        bool computerPerfect = false;
     } cases[] = {
         {GameResult::manWon, 2, "vinteFacile", {0, 0}},
         {GameResult::manLost, 2, "perseFacile", {0, 1}},
         {GameResult::manDrew, 4, "patteMedio", {1, 2}},
         {GameResult::manWon, 3, "vinteMedio", {1, 0}},
         {GameResult::manLost, 6, "perseDifficile", {2, 1}},
-        {GameResult::redWon, 6, "vinteRosso", {3, 0}},
-        {GameResult::yellowWon, 2, "vinteGiallo", {3, 1}},
-        {GameResult::playersDrew, 4, "patteDueGiocatori", {3, 2}},
+        {GameResult::manWon, 2, "vintePerfetto", {3, 0}, true},
+        {GameResult::manLost, 4, "persePerfetto", {3, 1}, true},
+        {GameResult::manDrew, 6, "pattePerfetto", {3, 2}, true},
+        {GameResult::redWon, 6, "vinteRosso", {4, 0}},
+        {GameResult::yellowWon, 2, "vinteGiallo", {4, 1}},
+        {GameResult::playersDrew, 4, "patteDueGiocatori", {4, 2}, true},
     };
-    for (const auto& [result, depth, value, cell] : cases) {
+    for (const auto& [result, depth, value, cell, computerPerfect] : cases) {
         SCOPED_TRACE(value);
         writeRegistryFile(programKeyFile(kSavedOptions));
         EXPECT_EQ(totalCount(Unit1::readStatistics()), 0u);
         EXPECT_EQ(readRegistryFile(), programKeyFile(kSavedOptions)) << "reading creates nothing";
 
-        EXPECT_TRUE(Unit1::countGame(result, depth).counted);
-        EXPECT_TRUE(Unit1::countGame(result, depth).counted);
+        EXPECT_TRUE(Unit1::countGame(result, depth, computerPerfect).counted);
+        EXPECT_TRUE(Unit1::countGame(result, depth, computerPerfect).counted);
 
         EXPECT_EQ(readRegistryFile(),
                   fileWithStatistics("\"" + std::string(value) + "\"=dword:00000002\n"));

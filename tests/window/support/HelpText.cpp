@@ -1,7 +1,7 @@
 #include "HelpText.h"
 
+#include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit4.h"
 #include "toolkit/TMenuItem.h"
 
 namespace {

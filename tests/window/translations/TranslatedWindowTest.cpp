@@ -1,10 +1,10 @@
 #include "HelpText.h"
 #include "WindowFixture.h"
 #include "about/Unit2.h"
+#include "dialogs/ConfirmResetBox.h"
+#include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit3.h"
-#include "dialogs/Unit4.h"
-#include "dialogs/Unit5.h"
+#include "dialogs/StatisticsBox.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TMainMenu.h"
@@ -67,6 +67,9 @@ const struct {
     {"Red to move", Place::statusBar, ""},
     {"Yellow to move", Place::statusBar, ""},
     {"Analysing ...", Place::statusBar, ""},
+    // Followed by each analysis and hint in the language in composedStatusTexts below.
+    {"Red to move \u00b7 %1", Place::statusBar, "1 2 3 win \u00b7 4 5 draw \u00b7 6 7 lose"},
+    {"Yellow to move \u00b7 %1", Place::statusBar, "1 2 3 win \u00b7 4 5 draw \u00b7 6 7 lose"},
     {"debug on", Place::statusBar, ""},
     {"Settings file unusable; defaults in use.", Place::statusBar, ""},
     {"Damaged settings kept as %1.", Place::statusBar, "registry.reg.bak.99"},
@@ -94,7 +97,7 @@ void expectUniqueMnemonics(const TMenuItem& menu) {
 // What the window composes from pieces for the status bar, at its widest: a hint with each
 // kind of ending, the farthest, and the analysis with each outcome's word in the singular (one
 // column) and in the plural (two or more; the columns left over go to a plural outcome, or stay
-// full).
+// full); each also after the side to move, as two players see them.
 std::vector<std::string> composedStatusTexts() {
     constexpr std::array<int, 3> outcomeScores{1, 0, -1};
     std::vector<std::string> texts;
@@ -120,7 +123,14 @@ std::vector<std::string> composedStatusTexts() {
         }
         texts.push_back(Unit1::analysisText(analysis));
     }
-    return texts;
+    texts.push_back(Translated("Analysing ..."));
+    std::vector<std::string> told = texts;
+    for (const char* side : {"Red to move \u00b7 %1", "Yellow to move \u00b7 %1"}) {
+        for (const std::string& text : texts) {
+            told.push_back(Translated(side, {text}));
+        }
+    }
+    return told;
 }
 
 void expectEveryTextWhole(const Place place) {

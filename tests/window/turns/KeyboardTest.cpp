@@ -92,3 +92,20 @@ TEST_F(TurnTest, KeysDoNothingWithoutAFocusedButtonOrWhileAMenuOrADialogHasThem)
     EXPECT_FALSE(TestSupport::IsShowing(*Unit2::AboutBox));
     EXPECT_EQ(Unit1::Board, position);
 }
+
+// Escape closes a menu opened with the mouse and gives the keys back to the window, as choosing
+// an item does: the menu bar does not keep them for walking along its entries.
+TEST_F(TurnTest, AfterEscapeClosesAMenuTheKeysAreTheWindowsAgain) {
+    TestSupport::PostMenuBarClick(*Form1->Partita1);
+    TestSupport::PostKey("Escape");
+    Application->ProcessMessages();
+    EXPECT_EQ(focusedColumn(), 0) << "back on the button that had the keys";
+    type("5");
+    EXPECT_EQ(Unit1::Board[cellIndex(boardRows - 1, 4)], manCell) << "a digit drops";
+    EXPECT_EQ(focusedColumn(), 4);
+    TestSupport::PostMenuBarClick(*Form1->Gioca1);
+    TestSupport::PostKey("Escape");
+    Application->ProcessMessages();
+    type("F2");
+    EXPECT_EQ(discCount(), 0) << "F2 starts a new game";
+}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -51,6 +52,35 @@ TEST_F(TurnTest, HintNamesTheBestColumnAndHowTheGameThenEnds) {
         ASSERT_TRUE(awaitSolver()) << c.moves;
         EXPECT_EQ(statusText(), c.hint) << c.moves;
         EXPECT_TRUE(Form1->columnButtons()[c.column]->Focused()) << c.moves;
+    }
+}
+
+// A hint belongs to the position it was given for: it goes when a disc drops (after the
+// computer's answer too), on Undo, on Redo and with a new game.
+TEST_F(TurnTest, AHintGoesWhenThePositionChanges) {
+    const struct {
+        const char* change;
+        std::vector<const char*> before;
+        std::function<void()> act;
+    } cases[] = {
+        {"a disc", {}, [] { press(1); }},
+        {"Undo", {}, [] { type("Ctrl+Z"); }},
+        {"Redo", {"Ctrl+Z"}, [] { type("Ctrl+Shift+Z"); }},
+        {"a new game", {}, [] { type("F2"); }},
+    };
+    for (const auto& [change, before, act] : cases) {
+        SCOPED_TRACE(change);
+        type("F2");
+        setMoves(analysisCases[1].moves);
+        press(1);
+        for (const char* key : before) {
+            type(key);
+        }
+        type("Ctrl+H");
+        ASSERT_TRUE(awaitSolver());
+        ASSERT_TRUE(statusText().starts_with("Hint: column ")) << statusText();
+        act();
+        EXPECT_EQ(statusText(), "");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "TurnFixture.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit3.h"
+#include "dialogs/StatisticsBox.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
 #include "window/Statistics.h"
@@ -21,7 +21,8 @@ std::vector<std::string> countsShownAfterOpening() {
     box.OKButton->OnClick = [&](TObject*) {
         for (const TLabel* count :
              {box.EasyWon, box.EasyLost, box.EasyDrawn, box.MiddleWon, box.MiddleLost,
-              box.MiddleDrawn, box.HardWon, box.HardLost, box.HardDrawn}) {
+              box.MiddleDrawn, box.HardWon, box.HardLost, box.HardDrawn, box.PerfectWon,
+              box.PerfectLost, box.PerfectDrawn}) {
             shown.push_back(count->Caption());
         }
     };
@@ -29,7 +30,19 @@ std::vector<std::string> countsShownAfterOpening() {
     TestSupport::PostKey("Return");
     TestSupport::PostCloseBox(box);
     Application->ProcessMessages();
+    box.OKButton->OnClick = nullptr;
     return shown;
+}
+
+// Reset in the statistics box, answered Yes; OK closes the box again.
+void resetFromTheBox() {
+    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
+    TestSupport::PostMenuClick(*Form1->Statistiche1);
+    TestSupport::PostClick(*box.ResetButton);
+    TestSupport::PostKey("Alt+Y");
+    TestSupport::PostKey("Return");
+    TestSupport::PostCloseBox(box);
+    Application->ProcessMessages();
 }
 
 // Each game ends with the man's or the computer's last disc and counts at the level chosen
@@ -58,7 +71,8 @@ TEST_F(TurnTest, EachEndedGameCountsOnceAtItsLevelAndTheCountsSurviveARestart) {
     }
     press(3);
     type("F2");
-    const std::vector<std::string> counted{"1", "0", "0", "0", "0", "1", "0", "1", "0"};
+    const std::vector<std::string> counted{"1", "0", "0", "0", "0", "1",
+                                           "0", "1", "0", "0", "0", "0"};
     EXPECT_EQ(countsShownAfterOpening(), counted) << "a game dropped by F2 counts nothing";
 
     restartProgram();
@@ -72,17 +86,12 @@ TEST_F(TurnTest, UndoAfterAResetWithdrawsNothing) {
     setPosition("xxo.xxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo");
     press(3);
     ASSERT_EQ(shownResult(), "You won !");
-    Unit3::TStatisticsBox& box = Dialogs::createdOnFirstUse(Unit3::StatisticsBox);
-    TestSupport::PostMenuClick(*Form1->Statistiche1);
-    TestSupport::PostClick(*box.ResetButton);
-    TestSupport::PostKey("Alt+Y");
-    TestSupport::PostKey("Return");
-    TestSupport::PostCloseBox(box);
-    Application->ProcessMessages();
-    ASSERT_EQ(countsShownAfterOpening(), std::vector<std::string>(9, "0"));
+    resetFromTheBox();
+    ASSERT_EQ(countsShownAfterOpening(), std::vector<std::string>(12, "0"));
     Unit1::countGame(Unit1::GameResult::manWon, Unit1::middleDepth);
     const auto middleWon = [](const char* count) {
-        return std::vector<std::string>{"0", "0", "0", count, "0", "0", "0", "0", "0"};
+        return std::vector<std::string>{"0", "0", "0", count, "0", "0",
+                                        "0", "0", "0", "0",   "0", "0"};
     };
 
     type("Ctrl+Z");
@@ -91,6 +100,40 @@ TEST_F(TurnTest, UndoAfterAResetWithdrawsNothing) {
     type("Ctrl+Shift+Z");
     ASSERT_EQ(shownResult(), "You won !");
     EXPECT_EQ(countsShownAfterOpening(), middleWon("2"));
+}
+
+// While the computer plays perfectly its games count in a row of their own, whichever level is
+// ticked, under values of their own; Reset clears that row too.
+TEST_F(TurnTest, ThePerfectComputersGamesCountInTheirOwnRow) {
+    const struct {
+        const char* picture;
+        std::int32_t column;
+        const char* result;
+    } games[] = {
+        {"xxo.xxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo", 3, "You won !"},
+        {"xx..ooo/oooxxox/xxoxoxo/oxxxoxo/xoooxxx/xoxooox", 2, "I won !"},
+        {"xx.oxxx/oooxooo/xxxoxxx/oooxooo/xxxoxxx/oooxooo", 2, "Parity."},
+    };
+    TestSupport::PostMenuClick(*Form1->Facile1);
+    TestSupport::PostMenuClick(*Form1->Computerperfetto1);
+    for (const auto& [picture, column, result] : games) {
+        SCOPED_TRACE(result);
+        type("F2");
+        setPosition(picture);
+        press(column);
+        ASSERT_EQ(shownResult(), result);
+    }
+    EXPECT_EQ(countsShownAfterOpening(), (std::vector<std::string>{"0", "0", "0", "0", "0", "0",
+                                                                   "0", "0", "0", "1", "1", "1"}));
+    const std::string file = readRegistryFile();
+    for (const char* value : {"vintePerfetto", "persePerfetto", "pattePerfetto"}) {
+        EXPECT_NE(file.find("\"" + std::string(value) + "\"=dword:00000001"), std::string::npos)
+            << value;
+    }
+
+    resetFromTheBox();
+    EXPECT_EQ(countsShownAfterOpening(), std::vector<std::string>(12, "0"));
+    EXPECT_NE(readRegistryFile().find("\"pattePerfetto\"=dword:00000000"), std::string::npos);
 }
 
 } // namespace

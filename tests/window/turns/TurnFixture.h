@@ -24,7 +24,7 @@ public:
     // and repaints.
     static void setMoves(std::string_view moves);
     // Runs the message pump until the exact solver has answered (the status bar no longer
-    // reads "Analysing ..."); false when it has not within half a minute.
+    // ends in "Analysing ..."); false when it has not within half a minute.
     static bool awaitSolver();
     // How many discs the game board holds, of either side.
     static int discCount();

@@ -124,7 +124,28 @@ TEST_F(TwoPlayersTest, TheHintIsForTheSideToMove) {
     ASSERT_EQ(statusText(), "Yellow to move");
     type("Ctrl+H");
     ASSERT_TRUE(awaitSolver());
-    EXPECT_EQ(statusText(), "Hint: column 1 (wins in 1 move)");
+    EXPECT_EQ(statusText(), "Yellow to move \u00b7 Hint: column 1 (wins in 1 move)");
+}
+
+// The status bar in the one format of every game: the side to move, then the analysis, or a
+// hint, which keeps its place until the position changes.
+TEST_F(TwoPlayersTest, TheStatusBarTellsTheSideToMoveThenTheAnalysisOrTheHint) {
+    choose(Form1->Mostraanalisi1);
+    press(3);
+    ASSERT_TRUE(awaitSolver());
+    EXPECT_EQ(statusText(), "Yellow to move \u00b7 1 2 3 4 5 6 7 lose");
+    type("Ctrl+H");
+    ASSERT_TRUE(awaitSolver());
+    const std::string hint = "Yellow to move \u00b7 Hint: column 4 (loses in 20 moves)";
+    EXPECT_EQ(statusText(), hint);
+    choose(Form1->Mostraanalisi1);
+    choose(Form1->Mostraanalisi1);
+    EXPECT_EQ(statusText(), hint) << "the analysis turned off and on again";
+    press(3);
+    ASSERT_TRUE(awaitSolver());
+    EXPECT_EQ(statusText(), "Red to move \u00b7 4 wins \u00b7 1 2 3 5 6 7 lose");
+    choose(Form1->Mostraanalisi1);
+    EXPECT_EQ(statusText(), "Red to move");
 }
 
 TEST_F(TwoPlayersTest, TurningItOffStartsAGameAgainstTheComputer) {

@@ -1,4 +1,4 @@
-#include "dialogs/Unit4.h"
+#include "dialogs/HelpBox.h"
 
 namespace Unit4 {
 namespace {

@@ -1,7 +1,7 @@
-#include "dialogs/Unit3.h"
+#include "dialogs/StatisticsBox.h"
 
+#include "dialogs/ConfirmResetBox.h"
 #include "dialogs/Showing.h"
-#include "dialogs/Unit5.h"
 
 #include <string>
 
@@ -16,7 +16,10 @@ TStatisticsBox::TStatisticsBox(TApplication* Owner)
       MiddleLost(FindComponent<TLabel>("MiddleLost")),
       MiddleDrawn(FindComponent<TLabel>("MiddleDrawn")), HardWon(FindComponent<TLabel>("HardWon")),
       HardLost(FindComponent<TLabel>("HardLost")), HardDrawn(FindComponent<TLabel>("HardDrawn")),
-      RedWon(FindComponent<TLabel>("RedWon")), YellowWon(FindComponent<TLabel>("YellowWon")),
+      PerfectWon(FindComponent<TLabel>("PerfectWon")),
+      PerfectLost(FindComponent<TLabel>("PerfectLost")),
+      PerfectDrawn(FindComponent<TLabel>("PerfectDrawn")), RedWon(FindComponent<TLabel>("RedWon")),
+      YellowWon(FindComponent<TLabel>("YellowWon")),
       PlayersDrawn(FindComponent<TLabel>("PlayersDrawn")),
       OKButton(FindComponent<TButton>("OKButton")),
       ResetButton(FindComponent<TButton>("ResetButton")) {
@@ -29,33 +32,28 @@ TStatisticsBox::~TStatisticsBox() {
     }
 }
 
-TStatisticsBox::CountRows TStatisticsBox::countLabels() const {
+TStatisticsBox::CountLabels TStatisticsBox::countLabels() const {
     return {{{EasyWon, EasyLost, EasyDrawn},
              {MiddleWon, MiddleLost, MiddleDrawn},
              {HardWon, HardLost, HardDrawn},
+             {PerfectWon, PerfectLost, PerfectDrawn},
              {RedWon, YellowWon, PlayersDrawn}}};
 }
 
-void TStatisticsBox::showCounts() {
-    const Unit1::TStatistics statistics = Unit1::readStatistics();
-    const auto labels = countLabels();
-    for (int level = 0; level < Unit1::levelCount; ++level) {
-        for (int result = 0; result < Unit1::resultsPerSide; ++result) {
-            labels[level][result]->SetCaption(std::to_string(statistics.manGames[level][result]));
+void TStatisticsBox::showCounts(const CountTable& counts) {
+    const CountLabels labels = countLabels();
+    for (std::size_t row = 0; row < labels.size(); ++row) {
+        for (std::size_t column = 0; column < labels[row].size(); ++column) {
+            labels[row][column]->SetCaption(std::to_string(counts[row][column]));
         }
-    }
-    for (int result = 0; result < Unit1::resultsPerSide; ++result) {
-        labels[Unit1::levelCount][result]->SetCaption(
-            std::to_string(statistics.playerGames[result]));
     }
 }
 
 // The question comes first, and its answer leaves the keys with OK again, so that Enter still
 // closes the box.
 void TStatisticsBox::ResetButtonClick(TObject*) {
-    if (Unit5::askToResetStatistics(*this)) {
-        Unit1::resetStatistics();
-        showCounts();
+    if (Unit5::askToResetStatistics(*this) && OnReset) {
+        OnReset(this);
     }
     OKButton->SetFocus();
 }

@@ -1,4 +1,4 @@
-#include "dialogs/Unit5.h"
+#include "dialogs/ConfirmResetBox.h"
 
 #include "dialogs/Showing.h"
 
