@@ -85,6 +85,7 @@ void enablePositionCommands(bool gameOver) {
     Form1->Suggerimento1->SetEnabled(!gameOver);
     forgetOtherPositions();
     showAnalysis();
+    analyseAhead();
     thinkAheadOfTheMan(Form1->solverWorker());
 }
 

@@ -25,6 +25,8 @@ struct KnownAnalysis {
 std::optional<KnownAnalysis> known;
 std::optional<std::uint64_t> asked;
 std::vector<AnalysisUse> waiting;
+// Whether the player has asked for a hint or the analysis in this run.
+bool askedBefore = false;
 
 bool analysisWanted() {
     return GameOptions.showAnalysis && !GameOptions.debugMode;
@@ -67,6 +69,7 @@ const solver::Analysis* knownOrAsked(Cell side) {
 } // namespace
 
 void withAnalysis(Cell side, AnalysisUse use) {
+    askedBefore = true;
     if (const solver::Analysis* analysis = knownOrAsked(side)) {
         use(*analysis);
         return;
@@ -103,11 +106,23 @@ void showAnalysis() {
     if (!analysisWanted() || !Form1->Suggerimento1->Enabled()) {
         return;
     }
+    askedBefore = true;
     if (const solver::Analysis* analysis = knownOrAsked(sideToMove())) {
         display(*analysis);
     } else if (asked) {
         tellAnalysis(Translated("Analysing ..."));
     }
+}
+
+void analyseAhead() {
+    if (askedBefore && Form1->Suggerimento1->Enabled()) {
+        knownOrAsked(sideToMove());
+    }
+}
+
+bool analysisKnown() {
+    const std::optional<solver::Position> position = solver::positionFromBoard(Board, sideToMove());
+    return position && known && known->position == position->key();
 }
 
 void hideAnalysis() {

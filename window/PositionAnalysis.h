@@ -18,6 +18,12 @@ void withAnalysis(Cell side, AnalysisUse use);
 // A position has come to rest: as forgetAnalysis, unless what is known or asked is of this very
 // position (the game's Board, the side to move), which keeps it and what waits for it.
 void forgetOtherPositions();
+// Once the player has asked for a hint or the analysis, the worker works out the analysis of
+// each position at rest before he asks again, so that it is there at once; a player who never
+// asks spends nothing on it.
+void analyseAhead();
+// Whether the analysis of the game's Board with the side to move is known.
+bool analysisKnown();
 // Sets "Show analysis" and its check mark; the caller shows or hides the analysis.
 void applyShowAnalysis(bool on);
 // The position changes: the job in progress stops, what waited for it is dropped, and what the

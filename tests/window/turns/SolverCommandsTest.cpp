@@ -4,6 +4,7 @@
 #include "engine/Solver.h"
 #include "toolkit/TApplication.h"
 #include "window/GameState.h"
+#include "window/PositionAnalysis.h"
 #include "window/TForm1.h"
 
 #include <algorithm>
@@ -82,6 +83,37 @@ TEST_F(TurnTest, AHintGoesWhenThePositionChanges) {
         act();
         EXPECT_EQ(statusText(), "");
     }
+}
+
+namespace {
+
+// Pumps until the analysis of the position at rest is known, for at most `wait`.
+bool analysedWithin(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (!Unit1::analysisKnown() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Application->ProcessMessages();
+    }
+    return Unit1::analysisKnown();
+}
+
+} // namespace
+
+// A player who has asked for a hint finds the next position analysed before he asks again: the
+// worker takes it up as soon as the computer's disc has landed. One who never asked spends
+// nothing on it.
+TEST_F(TurnTest, AfterAHintEachPositionAtRestIsAnalysedBeforeItIsAsked) {
+    setMoves(analysisCases[1].moves);
+    press(1);
+    EXPECT_FALSE(analysedWithin(std::chrono::milliseconds(200))) << "no hint asked yet";
+
+    type("Ctrl+H");
+    ASSERT_TRUE(awaitSolver());
+    press(1);
+    ASSERT_TRUE(analysedWithin(std::chrono::seconds(30)));
+    EXPECT_EQ(statusText(), "") << "worked out unseen";
+    type("Ctrl+H");
+    EXPECT_TRUE(statusText().starts_with("Hint: column ")) << "at once: " << statusText();
 }
 
 TEST_F(TurnTest, ShowAnalysisTellsTheOutcomeOfEveryColumn) {
