@@ -86,6 +86,44 @@ TEST_F(WriteTest, RewriteKeepsEverythingElseInPlace) {
                                    "\"uomorosso\"=dword:00000001\n"));
 }
 
+// A comment anywhere in the program's key stays where it was: under the key line, between two
+// values, after the last one, and in a later mention of the key, which the rewrite folds into
+// the first; a value taken out leaves its neighbours' comments, and a new one follows the last
+// value.
+TEST_F(WriteTest, CommentsInTheProgramsKeyStayInPlace) {
+    writeFile(std::string(kHeaderLines) + std::string(kProgramKeyLine) +
+              "; under the key line\n"
+              "\"ricorsione\"=dword:00000004\n"
+              "  ; between two values\n"
+              "\"dueGiocatori\"=dword:00000001\n"
+              "; before the last value\n"
+              "\"evidenzia\"=dword:00000000\n"
+              "; after the last value\n"
+              "\n" +
+              std::string(kProgramKeyLine) +
+              "; in a later mention\n"
+              "\"lineaVittoria\"=dword:00000001\n"
+              "\n");
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 6);
+    registry.DeleteValue("dueGiocatori");
+    registry.WriteBool("uomorosso", true);
+
+    EXPECT_EQ(readFile(), std::string(kHeaderLines) + std::string(kProgramKeyLine) +
+                              "; under the key line\n"
+                              "\"ricorsione\"=dword:00000006\n"
+                              "  ; between two values\n"
+                              "; before the last value\n"
+                              "\"evidenzia\"=dword:00000000\n"
+                              "\"lineaVittoria\"=dword:00000001\n"
+                              "\"uomorosso\"=dword:00000001\n"
+                              "; after the last value\n"
+                              "\n"
+                              "; in a later mention\n");
+}
+
 // Deleting takes out the one value and keeps the rest in place; a name that is not there, in
 // any case spelling, changes nothing.
 TEST_F(WriteTest, DeleteValueRemovesOnlyThatValue) {
