@@ -19,8 +19,9 @@ constexpr mode_t kLockFileMode = 0600;
 
 } // namespace
 
-FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout)
-    : fd_(::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kLockFileMode)) {
+FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout,
+                   bool create)
+    : fd_(::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0), kLockFileMode)) {
     if (!fd_.valid()) {
         fail(errno, "open lock file");
     }

@@ -10,10 +10,12 @@ namespace registry {
 // An exclusive flock() on a lock file, held for the object's lifetime. The lock file is separate
 // from the data file because the data file is replaced, not rewritten: a lock on it would be lost
 // with the old inode. Waits at most `timeout` for another holder, then throws std::system_error.
-// A lock moved from holds nothing.
+// A lock moved from holds nothing. Without `create`, a lock file that is not there is an error,
+// like any other failure to open it.
 class FileLock {
 public:
-    FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout);
+    FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout,
+             bool create = true);
     ~FileLock();
 
     FileLock(FileLock&&) noexcept = default;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace registry {
@@ -27,7 +28,7 @@ constexpr std::string_view kLockSuffix = ".lock";
 // Sets the damaged file aside only once its replacement is written, and puts it back when the
 // replacement cannot take its place, so that a failed commit leaves the file as it was.
 std::filesystem::path replaceSettingAside(const std::filesystem::path& target,
-                                          AtomicReplacement& replacement) {
+                                          AtomicReplacement& replacement, bool tooLarge) {
     const std::filesystem::path backup = moveToBackup(target);
     try {
         replacement.commit();
@@ -35,10 +36,12 @@ std::filesystem::path replaceSettingAside(const std::filesystem::path& target,
         std::rename(backup.c_str(), target.c_str());
         throw;
     }
-    std::cerr << target.string() << ": not a registry file; kept as " << backup.string()
-              << ", starting empty\n";
+    std::cerr << target.string()
+              << (tooLarge ? ": larger than 1 MiB; kept as " : ": not a registry file; kept as ")
+              << backup.string() << ", starting empty\n";
     return backup;
 }
+
 
 } // namespace
 
@@ -52,7 +55,7 @@ RegistryFile::Snapshot RegistryFile::read() const {
     case ReadStatus::Unreadable:
         return {State::Unreadable, {}};
     case ReadStatus::TooLarge:
-        return {State::Unparseable, {}};
+        return {State::TooLarge, {}};
     case ReadStatus::Read:
         break;
     }
@@ -68,6 +71,16 @@ FileLock RegistryFile::lock() const {
     return FileLock(file_.string() + std::string(kLockSuffix), lockWait);
 }
 
+// Every commit makes the lock file before it writes, so without one no commit is under way; a
+// read makes none, so that opening an unusable file leaves the folder as it was.
+RegistryFile::ReadLock RegistryFile::lockForReading() const {
+    try {
+        return {FileLock(file_.string() + std::string(kLockSuffix), lockWait, false), false};
+    } catch (const std::system_error& error) {
+        return {std::nullopt, error.code() == std::errc::timed_out};
+    }
+}
+
 std::chrono::milliseconds RegistryFile::setLockWait(std::chrono::milliseconds wait) {
     return std::exchange(lockWait, wait);
 }
@@ -79,21 +92,22 @@ RegistryFile::Committed RegistryFile::commit(const FileLock&, const Change& chan
     if (current.state == State::Unreadable) {
         throw std::runtime_error("the registry file cannot be read");
     }
-    const bool setAside = current.state == State::Unparseable;
+    const bool tooLarge = current.state == State::TooLarge;
+    const bool setAside = tooLarge || current.state == State::Unparseable;
     if (setAside && !maySetAside(target)) {
         throw std::runtime_error("a damaged registry file outside the settings folder");
     }
-    Committed committed{std::move(current.document), std::nullopt};
+    Committed committed{std::move(current.document), std::nullopt, current.state};
     if (!change(committed.document)) {
         return committed;
     }
     const std::string bytes = writeRegFile(committed.document);
     if (bytes.size() > kMaxFileBytes) {
-        throw std::length_error("the registry file would be too large to be read again");
+        throw WouldBeTooLarge();
     }
     AtomicReplacement replacement(target, bytes);
     if (setAside) {
-        committed.backup = replaceSettingAside(target, replacement);
+        committed.backup = replaceSettingAside(target, replacement, tooLarge);
     } else {
         replacement.commit();
     }
