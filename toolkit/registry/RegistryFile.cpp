@@ -42,7 +42,6 @@ std::filesystem::path replaceSettingAside(const std::filesystem::path& target,
     return backup;
 }
 
-
 } // namespace
 
 RegistryFile::RegistryFile(std::filesystem::path file) : file_(std::move(file)) {}

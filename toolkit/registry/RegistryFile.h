@@ -14,7 +14,8 @@ namespace registry {
 // What a commit throws when the file it would write is larger than the reader accepts.
 class WouldBeTooLarge : public std::length_error {
 public:
-    WouldBeTooLarge() : std::length_error("the registry file would be too large to be read again") {}
+    WouldBeTooLarge()
+        : std::length_error("the registry file would be too large to be read again") {}
 };
 
 // The registry file on disk. Each commit runs under the lock file FILE.lock beside it, re-reads

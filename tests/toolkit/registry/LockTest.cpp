@@ -1,9 +1,9 @@
 #include "ChildProcess.h"
 #include "RegistryFixture.h"
 #include "SignalPipe.h"
+#include "tests/support/PatientLockWait.h"
 #include "toolkit/ERegistryException.h"
 #include "toolkit/TRegistry.h"
-#include "tests/support/PatientLockWait.h"
 
 #include <chrono>
 #include <fcntl.h>
