@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -221,6 +223,29 @@ TEST_P(LinkTest, RewriteKeepsThePermissionBits) {
 
     EXPECT_EQ(readFileAt(target), programKeyFile("\"ricorsione\"=dword:00000002\n"));
     EXPECT_EQ(permissionBits(target), GetParam().targetMode);
+}
+
+// An administrator's script, run as root, rewrites a user's file: it stays the user's, with its
+// group and its permission bits.
+TEST_P(LinkTest, RootsRewriteKeepsTheOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a file of another user";
+    }
+    constexpr uid_t kUser = 65534;
+    constexpr gid_t kGroup = 65534;
+    const auto target = makeFile(kEmptyProgramKey);
+    ASSERT_EQ(::chown(target.c_str(), kUser, kGroup), 0);
+    ASSERT_EQ(::chmod(target.c_str(), GetParam().targetMode), 0);
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 2);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(readFileAt(target), programKeyFile("\"ricorsione\"=dword:00000002\n"));
+    EXPECT_EQ(std::pair(info.st_uid, info.st_gid), std::pair(kUser, kGroup));
+    EXPECT_EQ(info.st_mode & 07777, GetParam().targetMode);
 }
 
 // A damaged file is set aside only when it lies in the settings folder; a link's target elsewhere
