@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <system_error>
 #include <thread>
@@ -17,6 +18,11 @@ constexpr mode_t kLockFileMode = 0600;
     throw std::system_error(error, std::generic_category(), what);
 }
 
+std::multiset<std::string>& locksHeldHere() {
+    static std::multiset<std::string> held;
+    return held;
+}
+
 } // namespace
 
 FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds timeout,
@@ -26,12 +32,19 @@ FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseco
         fail(errno, "open lock file");
     }
     acquire(timeout);
+    lockFile_ = lockFile.string();
+    locksHeldHere().insert(lockFile_);
 }
 
 FileLock::~FileLock() {
     if (fd_.valid()) {
         ::flock(fd_.get(), LOCK_UN);
+        locksHeldHere().erase(locksHeldHere().find(lockFile_));
     }
+}
+
+bool FileLock::heldHere(const std::filesystem::path& lockFile) {
+    return locksHeldHere().contains(lockFile.string());
 }
 
 // Polls rather than blocks: a blocking flock() cannot be given a deadline without signals.

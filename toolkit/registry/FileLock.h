@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 
 namespace registry {
 
@@ -23,10 +24,15 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
+    // Whether a lock of this process holds the lock file now: a second one would wait for it in
+    // vain. The registry is used from one thread.
+    static bool heldHere(const std::filesystem::path& lockFile);
+
 private:
     void acquire(std::chrono::milliseconds timeout) const;
 
     UniqueFd fd_;
+    std::string lockFile_;
 };
 
 } // namespace registry

@@ -205,7 +205,7 @@ private:
         }
         if (section_.kind == Kind::Key) {
             value->name = *name;
-            document_.setValue(section_.path, std::move(*value));
+            document_.listValue(section_.path, std::move(*value));
         }
         return name;
     }

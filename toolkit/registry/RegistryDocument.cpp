@@ -69,6 +69,10 @@ const RegistryValue* RegistryDocument::findValue(std::string_view keyPath,
 
 void RegistryDocument::setValue(std::string_view keyPath, RegistryValue value) {
     markChanged(keyPath);
+    listValue(keyPath, std::move(value));
+}
+
+void RegistryDocument::listValue(std::string_view keyPath, RegistryValue value) {
     listedKey(keyPath).setValue(std::move(value));
 }
 

@@ -34,6 +34,8 @@ public:
     const RegistryValue* findValue(std::string_view keyPath, std::string_view name) const;
     // Replaces a value of that name in its place, whatever its type, or appends it.
     void setValue(std::string_view keyPath, RegistryValue value);
+    // The same for a value as the file lists it, which is no change of its key.
+    void listValue(std::string_view keyPath, RegistryValue value);
     void removeValue(std::string_view keyPath, std::string_view name);
     // Takes the value of that name out, as a change of its key; true when there was one.
     bool deleteValue(std::string_view keyPath, std::string_view name);

@@ -73,8 +73,12 @@ FileLock RegistryFile::lock() const {
 // Every commit makes the lock file before it writes, so without one no commit is under way; a
 // read makes none, so that opening an unusable file leaves the folder as it was.
 RegistryFile::ReadLock RegistryFile::lockForReading() const {
+    const std::filesystem::path lockFile = file_.string() + std::string(kLockSuffix);
+    if (FileLock::heldHere(lockFile)) {
+        return {}; // this process's own writes, each whole, and none going on while it reads
+    }
     try {
-        return {FileLock(file_.string() + std::string(kLockSuffix), lockWait, false), false};
+        return {FileLock(lockFile, lockWait, false), false};
     } catch (const std::system_error& error) {
         return {std::nullopt, error.code() == std::errc::timed_out};
     }

@@ -126,6 +126,37 @@ TEST_F(WriteTest, CommentsInTheProgramsKeyStayInPlace) {
                               "; in a later mention\n");
 }
 
+// A key of many values finds each by name as one of a few does, in any case spelling, also
+// after a value before it was deleted, and keeps their order.
+TEST_F(WriteTest, KeyOfManyValuesFindsEachByName) {
+    constexpr int kValues = 40;
+    std::string lines;
+    for (int value = 0; value < kValues; ++value) {
+        lines += "\"Value" + std::to_string(value) + "\"=dword:0000000" +
+                 std::to_string(value % 8) + "\n";
+    }
+    writeFile(programKeyFile(lines));
+
+    {
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+        EXPECT_TRUE(registry.DeleteValue("VALUE3"));
+        registry.WriteInteger("value39", 9);
+        registry.WriteInteger("Value40", 1);
+    }
+
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey(kProgramKey, false));
+    EXPECT_FALSE(again.ValueExists("Value3"));
+    for (int value = 4; value < kValues - 1; ++value) {
+        EXPECT_EQ(again.ReadInteger("value" + std::to_string(value)), value % 8) << value;
+    }
+    EXPECT_EQ(again.ReadInteger("VALUE39"), 9);
+    const std::string written = readFile();
+    EXPECT_LT(written.find("\"Value38\""), written.find("\"Value39\"=dword:00000009"));
+    EXPECT_LT(written.find("\"Value39\""), written.find("\"Value40\"=dword:00000001"));
+}
+
 // Deleting takes out the one value and keeps the rest in place; a name that is not there, in
 // any case spelling, changes nothing.
 TEST_F(WriteTest, DeleteValueRemovesOnlyThatValue) {
