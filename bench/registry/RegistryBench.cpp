@@ -73,30 +73,29 @@ const std::string& fileOfSize(std::int64_t atTheLimit) {
     return atTheLimit != 0 ? large : small;
 }
 
-void start(benchmark::State& state) {
+// Runs `use` on the program's key, opened afresh each iteration as the program opens it.
+template <typename Use> void onTheProgramsKey(benchmark::State& state, Use use) {
     const std::string& contents = fileOfSize(state.range(0));
     const SettingsFolder folder(contents);
     for (auto _ : state) {
         TRegistry registry;
         registry.OpenKey(kProgramKey, true);
         for (const char* value : kValues) {
-            benchmark::DoNotOptimize(registry.ReadInteger(value));
+            use(registry, value);
         }
     }
     state.counters["bytes"] = static_cast<double>(contents.size());
 }
 
+void start(benchmark::State& state) {
+    onTheProgramsKey(state, [](TRegistry& registry, const char* value) {
+        benchmark::DoNotOptimize(registry.ReadInteger(value));
+    });
+}
+
 void close(benchmark::State& state) {
-    const std::string& contents = fileOfSize(state.range(0));
-    const SettingsFolder folder(contents);
-    for (auto _ : state) {
-        TRegistry registry;
-        registry.OpenKey(kProgramKey, true);
-        for (const char* value : kValues) {
-            registry.WriteInteger(value, 1);
-        }
-    }
-    state.counters["bytes"] = static_cast<double>(contents.size());
+    onTheProgramsKey(
+        state, [](TRegistry& registry, const char* value) { registry.WriteInteger(value, 1); });
 }
 
 } // namespace
