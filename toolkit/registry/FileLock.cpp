@@ -18,8 +18,9 @@ constexpr mode_t kLockFileMode = 0600;
     throw std::system_error(error, std::generic_category(), what);
 }
 
+// Per thread: threads of one process wait for each other's locks as copies of the program do.
 std::multiset<std::string>& locksHeldHere() {
-    static std::multiset<std::string> held;
+    thread_local std::multiset<std::string> held;
     return held;
 }
 

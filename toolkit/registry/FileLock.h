@@ -24,8 +24,8 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Whether a lock of this process holds the lock file now: a second one would wait for it in
-    // vain. The registry is used from one thread.
+    // Whether a lock made by this thread holds the lock file now: a second one would wait for it
+    // in vain. A lock is released on the thread that took it.
     static bool heldHere(const std::filesystem::path& lockFile);
 
 private:

@@ -75,7 +75,7 @@ FileLock RegistryFile::lock() const {
 RegistryFile::ReadLock RegistryFile::lockForReading() const {
     const std::filesystem::path lockFile = file_.string() + std::string(kLockSuffix);
     if (FileLock::heldHere(lockFile)) {
-        return {}; // this process's own writes, each whole, and none going on while it reads
+        return {}; // this thread's own writes, each whole, and none going on while it reads
     }
     try {
         return {FileLock(lockFile, lockWait, false), false};
