@@ -114,6 +114,8 @@ struct TRegistry::OpenedKey {
     bool updated = false;
     // Held from the first write until the key closes.
     std::optional<registry::FileLock> lock;
+    // What identifies the file that the last commit under that lock left, which `document` holds.
+    std::optional<RegistryFile::Stamp> committedStamp;
 };
 
 TRegistry::TRegistry() = default;
@@ -263,13 +265,20 @@ std::string TRegistry::absoluteKeyPath(const std::string& key) const {
     return openKey_->path + RegistryDocument::kPathSeparator + key;
 }
 
+// The key's commits after its first hold the lock since the one before, and start from what it
+// left.
 void TRegistry::commitToKey(const std::function<bool(RegistryDocument&)>& change) {
     if (!openKey_->lock) {
         openKey_->lock = openKey_->file.lock();
     }
-    RegistryFile::Committed committed = openKey_->file.commit(*openKey_->lock, change);
-    openKey_->document = std::move(committed.document);
+    OpenedKey& key = *openKey_;
+    const std::optional<RegistryFile::Known> last =
+        key.committedStamp ? std::optional<RegistryFile::Known>({key.document, *key.committedStamp})
+                           : std::nullopt;
+    RegistryFile::Committed committed = key.file.commit(*key.lock, change, last ? &*last : nullptr);
     if (auto trouble = troubleOf(committed)) {
         fileTrouble_ = std::move(trouble);
     }
+    key.document = std::move(committed.document);
+    key.committedStamp = committed.stamp;
 }

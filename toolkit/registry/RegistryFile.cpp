@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
 #include <utility>
 
@@ -40,6 +41,16 @@ std::filesystem::path replaceSettingAside(const std::filesystem::path& target,
               << (tooLarge ? ": larger than 1 MiB; kept as " : ": not a registry file; kept as ")
               << backup.string() << ", starting empty\n";
     return backup;
+}
+
+std::optional<RegistryFile::Stamp> stampOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        return std::nullopt;
+    }
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return RegistryFile::Stamp{info.st_dev, info.st_ino, info.st_size,
+                               info.st_ctim.tv_sec * kNanosecondsPerSecond + info.st_ctim.tv_nsec};
 }
 
 } // namespace
@@ -88,10 +99,12 @@ std::chrono::milliseconds RegistryFile::setLockWait(std::chrono::milliseconds wa
     return std::exchange(lockWait, wait);
 }
 
-RegistryFile::Committed RegistryFile::commit(const FileLock&, const Change& change) const {
+RegistryFile::Committed RegistryFile::commit(const FileLock&, const Change& change,
+                                             const Known* last) const {
     const std::filesystem::path target = symlinkTarget(file_);
     removeLeftoverTemporaries(target);
-    Snapshot current = read();
+    Snapshot current =
+        last && stampOf(target) == last->stamp ? Snapshot{State::Parsed, last->document} : read();
     if (current.state == State::Unreadable) {
         throw std::runtime_error("the registry file cannot be read");
     }
@@ -100,8 +113,9 @@ RegistryFile::Committed RegistryFile::commit(const FileLock&, const Change& chan
     if (setAside && !maySetAside(target)) {
         throw std::runtime_error("a damaged registry file outside the settings folder");
     }
-    Committed committed{std::move(current.document), std::nullopt, current.state};
+    Committed committed{std::move(current.document), std::nullopt, std::nullopt, current.state};
     if (!change(committed.document)) {
+        committed.stamp = stampOf(target);
         return committed;
     }
     const std::string bytes = writeRegFile(committed.document);
@@ -114,6 +128,7 @@ RegistryFile::Committed RegistryFile::commit(const FileLock&, const Change& chan
     } else {
         replacement.commit();
     }
+    committed.stamp = stampOf(target);
     return committed;
 }
 

@@ -4,10 +4,12 @@
 #include "toolkit/registry/RegistryDocument.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <sys/types.h>
 
 namespace registry {
 
@@ -38,8 +40,20 @@ public:
         RegistryDocument document;
     };
 
+    // What tells one version of the file on disk from another: a replacement is a new inode, an
+    // edit in place a new time of change.
+    struct Stamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t changedNanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
     struct Committed {
         RegistryDocument document;
+        // The file as the commit left it; nothing when it could not be told.
+        std::optional<Stamp> stamp;
         // Where an unparseable or too large file was set aside to make room for the new one.
         std::optional<std::filesystem::path> backup;
         // What the commit found: why the file was set aside, when it was.
@@ -77,7 +91,16 @@ public:
     // through a symlink, is left alone and the commit fails. A file that would be larger than
     // the reader accepts is not written. Throws std::exception on any failure, the file then
     // left as it was.
-    Committed commit(const FileLock& lock, const Change& change) const;
+    // What a caller's last commit left on disk, the lock held since.
+    struct Known {
+        const RegistryDocument& document;
+        Stamp stamp;
+    };
+
+    // A caller that has held the lock since its last commit passes what that commit left, so
+    // that a file nobody else changed meanwhile is not read again: only a writer that ignores the
+    // lock could have.
+    Committed commit(const FileLock& lock, const Change& change, const Known* last = nullptr) const;
 
 private:
     bool maySetAside(const std::filesystem::path& target) const;

@@ -157,6 +157,22 @@ TEST_F(WriteTest, KeyOfManyValuesFindsEachByName) {
     EXPECT_LT(written.find("\"Value39\""), written.find("\"Value40\"=dword:00000001"));
 }
 
+// The writes of one close hold the lock throughout, so the second starts from what the first left;
+// but an editor that ignores the lock and changes the file between them loses nothing.
+TEST_F(WriteTest, EditBetweenTwoWritesOfOneKeyIsKept) {
+    writeFile(programKeyFile("\"ricorsione\"=dword:00000004\n"));
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 6);
+    writeFile(programKeyFile("\"ricorsione\"=dword:00000006\n\"altro\"=dword:00000001\n"));
+
+    registry.WriteInteger("evidenzia", 0);
+
+    EXPECT_EQ(readFile(), programKeyFile("\"ricorsione\"=dword:00000006\n"
+                                         "\"altro\"=dword:00000001\n"
+                                         "\"evidenzia\"=dword:00000000\n"));
+}
+
 // Deleting takes out the one value and keeps the rest in place; a name that is not there, in
 // any case spelling, changes nothing.
 TEST_F(WriteTest, DeleteValueRemovesOnlyThatValue) {
