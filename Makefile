@@ -63,6 +63,7 @@ bench:
 	  -DVANTEL_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/vantel_bench
+	@$(BENCH_DIR)/bench/registry/vantel_registry_bench
 
 # The exact solver as whole runs of vantel-solve on the position sets of bench/solve, then the
 # time the perfect computer takes for its moves in games against men of every skill.

@@ -85,18 +85,29 @@ void TApplication::ShowException(const std::exception& error) {
     toolkit::qt::errorBox::show(state_->title, error.what());
 }
 
+void TApplication::HoldTerminationSignals() {
+    toolkit::qt::TerminationWatch::holdSignals();
+}
+
 void TApplication::CloseOnTerminationSignals() {
+    if (toolkit::qt::TerminationWatch::heldSignalCame()) {
+        toolkit::qt::programEnd::end(EXIT_SUCCESS);
+        return;
+    }
     state_->terminationWatch =
         std::make_unique<toolkit::qt::TerminationWatch>([this] { endOnTerminationSignal(); });
 }
 
-// A main form whose close already ran (the loop is only on its way out) is not closed again.
+// A main form whose close already ran (the loop is only on its way out) is not closed again. An
+// error box open now, such as that of a failed close, is a failure nobody will see.
 void TApplication::endOnTerminationSignal() {
+    const bool boxOpen = toolkit::qt::errorBox::anyOpen();
     const toolkit::qt::errorBox::ToStandardError errorsToTheTerminal;
     if (TForm* main = MainForm(); main && !toolkit::qt::mainLoop::endRequested()) {
         main->Close();
     }
-    toolkit::qt::programEnd::end(errorsToTheTerminal.anyWritten() ? EXIT_FAILURE : EXIT_SUCCESS);
+    toolkit::qt::programEnd::end(boxOpen || errorsToTheTerminal.anyWritten() ? EXIT_FAILURE
+                                                                             : EXIT_SUCCESS);
 }
 
 // The signals end the program through its forms, so they are watched no longer.

@@ -53,11 +53,17 @@ public:
     // The standard error box, titled with Title, showing the error's message.
     void ShowException(const std::exception& error);
 
-    // From now on SIGTERM and SIGHUP (a kill, a closed terminal, the end of the desktop session)
-    // close the main form as Close does, on the window's thread, wherever the program is: inside
-    // a handler's message pump or with a modal form open; then the program ends at once. An error
-    // shown meanwhile goes to standard error instead of a box, since nobody may be there to click
-    // it, and makes the status a failure. A second signal while it ends is ignored.
+    // Until CloseOnTerminationSignals, SIGTERM, SIGHUP and SIGINT wait: the program's first
+    // call, so that a signal while it starts ends it by its own way.
+    void HoldTerminationSignals();
+    // From now on SIGTERM, SIGHUP and SIGINT (a kill, a closed terminal, the end of the desktop
+    // session, Ctrl+C) close the main form as Close does, on the window's thread, wherever the
+    // program is: inside a handler's message pump or with a modal form open; then the program
+    // ends at once. An error shown meanwhile goes to standard error instead of a box, since
+    // nobody may be there to click it, and makes the status a failure, as does an error box
+    // still open when the signal comes. A second signal while it ends is ignored. A signal held
+    // back since HoldTerminationSignals ends the program here, with success and nothing closed:
+    // the start was not over, and what it would write is what it read.
     void CloseOnTerminationSignals();
 
 private:

@@ -22,16 +22,21 @@ constexpr std::string_view kFailedToSet = "Failed to set data for '%s'";
 constexpr std::string_view kNamePlaceholder = "%s";
 constexpr std::size_t kIntegerBytes = sizeof(std::int32_t);
 
-ERegistryException registryError(std::string_view pattern, const std::string& name) {
+ERegistryException registryError(std::string_view pattern, const std::string& name,
+                                 bool fileTooLarge = false) {
     std::string message(pattern);
     message.replace(message.find(kNamePlaceholder), kNamePlaceholder.size(), name);
-    return ERegistryException(message);
+    return ERegistryException(message, fileTooLarge);
+}
+
+bool mustBeSetAside(State state) {
+    return state == State::Unparseable || state == State::TooLarge;
 }
 
 // Opening takes the lock only when it must change the file: to create the key, or to move an
-// unparseable file out of the way.
+// unusable file out of the way.
 bool needsCommit(const RegistryFile::Snapshot& snapshot, const std::string& path, bool canCreate) {
-    return snapshot.state == State::Unparseable ||
+    return mustBeSetAside(snapshot.state) ||
            (canCreate && snapshot.state != State::Unreadable && !snapshot.document.hasKey(path));
 }
 
@@ -43,28 +48,51 @@ struct Opened {
 
 const TRegistryFileTrouble kLeftAlone{};
 
-Opened committedKey(const RegistryFile& file, State found, const std::string& path,
-                    bool canCreate) {
+std::optional<TRegistryFileTrouble> troubleOf(const RegistryFile::Committed& committed) {
+    if (!committed.backup) {
+        return std::nullopt;
+    }
+    return TRegistryFileTrouble{committed.backup->filename().string(),
+                                committed.found == State::TooLarge
+                                    ? TRegistryFileTrouble::Cause::TooLarge
+                                    : TRegistryFileTrouble::Cause::Damaged};
+}
+
+Opened committedKey(const RegistryFile& file, std::optional<registry::FileLock>& lock, State found,
+                    const std::string& path, bool canCreate) {
     try {
+        if (!lock) {
+            lock.emplace(file.lock());
+        }
         RegistryFile::Committed committed =
-            file.commit(file.lock(), [&path, canCreate](RegistryDocument& document) {
+            file.commit(*lock, [&path, canCreate](RegistryDocument& document) {
                 return canCreate && document.createKey(path);
             });
-        Opened opened{std::move(committed.document), std::nullopt};
-        if (committed.backup) {
-            opened.trouble = TRegistryFileTrouble{committed.backup->filename().string()};
-        }
-        return opened;
+        return {std::move(committed.document), troubleOf(committed)};
     } catch (const std::exception&) {
-        return {std::nullopt,
-                found == State::Unparseable ? std::optional(kLeftAlone) : std::nullopt};
+        return {std::nullopt, mustBeSetAside(found) ? std::optional(kLeftAlone) : std::nullopt};
     }
 }
 
+// The other copy's save went on past the wait: the file is used as it is, and nothing is written.
+Opened readWhileSaving(RegistryFile::Snapshot snapshot) {
+    Opened opened{std::nullopt,
+                  TRegistryFileTrouble{{}, TRegistryFileTrouble::Cause::ReadWhileSaving}};
+    if (snapshot.state == State::Parsed) {
+        opened.document = std::move(snapshot.document);
+    }
+    return opened;
+}
+
+// Reads under the lock, so that another copy's close in progress is read once it is done.
 Opened openedKey(const RegistryFile& file, const std::string& path, bool canCreate) {
+    RegistryFile::ReadLock held = file.lockForReading();
     RegistryFile::Snapshot snapshot = file.read();
+    if (held.timedOut) {
+        return readWhileSaving(std::move(snapshot));
+    }
     if (needsCommit(snapshot, path, canCreate)) {
-        return committedKey(file, snapshot.state, path, canCreate);
+        return committedKey(file, held.lock, snapshot.state, path, canCreate);
     }
     if (snapshot.state == State::Unreadable) {
         return {std::nullopt, kLeftAlone};
@@ -86,6 +114,8 @@ struct TRegistry::OpenedKey {
     bool updated = false;
     // Held from the first write until the key closes.
     std::optional<registry::FileLock> lock;
+    // What identifies the file that the last commit under that lock left, which `document` holds.
+    std::optional<RegistryFile::Stamp> committedStamp;
 };
 
 TRegistry::TRegistry() = default;
@@ -145,14 +175,12 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
         return;
     }
     try {
-        holdLock();
-        openKey_->document = openKey_->file
-                                 .commit(*openKey_->lock,
-                                         [&](RegistryDocument& document) {
-                                             document.setValue(path, stored);
-                                             return true;
-                                         })
-                                 .document;
+        commitToKey([&](RegistryDocument& document) {
+            document.setValue(path, stored);
+            return true;
+        });
+    } catch (const registry::WouldBeTooLarge&) {
+        throw registryError(kFailedToSet, name, true);
     } catch (const std::exception&) {
         throw registryError(kFailedToSet, name);
     }
@@ -184,17 +212,15 @@ void TRegistry::UpdateKey(const std::function<void()>& change) {
 
     OpenedKey& key = *openKey_;
     try {
-        holdLock();
-        key.document = key.file
-                           .commit(*key.lock,
-                                   [&key, &change](RegistryDocument& document) {
-                                       const UpdateScope scope(key, document);
-                                       change();
-                                       return key.updated;
-                                   })
-                           .document;
+        commitToKey([&key, &change](RegistryDocument& document) {
+            const UpdateScope scope(key, document);
+            change();
+            return key.updated;
+        });
     } catch (const ERegistryException&) {
         throw;
+    } catch (const registry::WouldBeTooLarge&) {
+        throw registryError(kFailedToSet, key.path, true);
     } catch (const std::exception&) {
         throw registryError(kFailedToSet, key.path);
     }
@@ -219,14 +245,10 @@ bool TRegistry::DeleteValue(const std::string& name) {
     }
     bool deleted = false;
     try {
-        holdLock();
-        openKey_->document = openKey_->file
-                                 .commit(*openKey_->lock,
-                                         [&](RegistryDocument& document) {
-                                             deleted = document.deleteValue(path, name);
-                                             return deleted;
-                                         })
-                                 .document;
+        commitToKey([&](RegistryDocument& document) {
+            deleted = document.deleteValue(path, name);
+            return deleted;
+        });
     } catch (const std::exception&) {
         return false;
     }
@@ -243,8 +265,20 @@ std::string TRegistry::absoluteKeyPath(const std::string& key) const {
     return openKey_->path + RegistryDocument::kPathSeparator + key;
 }
 
-void TRegistry::holdLock() {
+// The key's commits after its first hold the lock since the one before, and start from what it
+// left.
+void TRegistry::commitToKey(const std::function<bool(RegistryDocument&)>& change) {
     if (!openKey_->lock) {
         openKey_->lock = openKey_->file.lock();
     }
+    OpenedKey& key = *openKey_;
+    const std::optional<RegistryFile::Known> last =
+        key.committedStamp ? std::optional<RegistryFile::Known>({key.document, *key.committedStamp})
+                           : std::nullopt;
+    RegistryFile::Committed committed = key.file.commit(*key.lock, change, last ? &*last : nullptr);
+    if (auto trouble = troubleOf(committed)) {
+        fileTrouble_ = std::move(trouble);
+    }
+    key.document = std::move(committed.document);
+    key.committedStamp = committed.stamp;
 }

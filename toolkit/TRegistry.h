@@ -10,11 +10,20 @@ namespace registry {
 class RegistryDocument;
 }
 
-// What opening a key found wrong with the settings file, so that the program can tell the user.
+// What opening a key, or a write, found wrong with the settings file, so that the program can
+// tell the user.
 struct TRegistryFileTrouble {
-    // The name (without its folder) that the damaged file was kept under beside it; empty when
-    // the file could not be used and was left as it is.
+    enum class Cause {
+        Damaged,  // not in the format, or not a file that can be read or replaced
+        TooLarge, // over the size limit
+        // Another copy of the program held the file past the bounded wait, saving: the file was
+        // read as it was then, each value whole, but perhaps not every value of that save.
+        ReadWhileSaving,
+    };
+    // The name (without its folder) that the file was kept under beside it; empty when the file
+    // could not be used and was left as it is.
     std::string keptAs;
+    Cause cause = Cause::Damaged;
     bool operator==(const TRegistryFileTrouble&) const = default;
 };
 
@@ -22,8 +31,10 @@ struct TRegistryFileTrouble {
 // open; reads come from the key as it was when opened or last written, and every write is stored
 // on disk at once, atomically, keeping whatever else the file holds. From the first write until
 // the key closes the object holds the file's lock, so that the writes of one object land together
-// and no other copy's write lands between them. Key and value names compare without regard to
-// case. Failures to read or store a value raise ERegistryException.
+// and no other copy's write lands between them; opening reads under the same lock, so that it
+// waits for the writes of another copy in progress and never sees them half done. Key and value
+// names compare without regard to case. Failures to read or store a value raise
+// ERegistryException.
 class TRegistry {
 public:
     TRegistry();
@@ -36,7 +47,9 @@ public:
     // key. With canCreate a missing key is created and stored at once. False, and no key open,
     // on failure: among others when the file exists but cannot be read.
     bool OpenKey(const std::string& key, bool canCreate);
-    // Set by OpenKey when the settings file was there but could not be used as it was.
+    // Set by OpenKey when the settings file was there but could not be used as it was, or was
+    // read while another copy went on saving past the lock's wait; and by a write that found the
+    // file damaged meanwhile and set it aside.
     const std::optional<TRegistryFileTrouble>& FileTrouble() const { return fileTrouble_; }
 
     // True for a value of any type and size; false for every name when no key is open.
@@ -49,8 +62,8 @@ public:
     bool ReadBool(const std::string& name) const;
 
     // Stores a 4-byte REG_DWORD in place of any value of that name, whatever its type. Raises
-    // "Failed to set data for '<name>'" when no key is open or the store fails; values stored
-    // before stay stored.
+    // "Failed to set data for '<name>'" when no key is open or the store fails (FileTooLarge()
+    // when the file would pass its size limit); values stored before stay stored.
     void WriteInteger(const std::string& name, std::int32_t value);
     void WriteBool(const std::string& name, bool value);
 
@@ -71,7 +84,9 @@ private:
 
     std::string absoluteKeyPath(const std::string& key) const;
     const registry::RegistryDocument* currentDocument() const;
-    void holdLock();
+    // Commits the change to the open key's file under the lock held from then on, and keeps the
+    // document as committed.
+    void commitToKey(const std::function<bool(registry::RegistryDocument&)>& change);
 
     std::unique_ptr<OpenedKey> openKey_;
     std::optional<TRegistryFileTrouble> fileTrouble_;

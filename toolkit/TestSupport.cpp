@@ -70,6 +70,11 @@ std::unique_ptr<Driver>& driver() {
     return instance;
 }
 
+std::function<void()>& errorBoxObserver() {
+    static std::function<void()> observer;
+    return observer;
+}
+
 std::vector<ErrorBox>& recordedBoxes() {
     static std::vector<ErrorBox> boxes;
     return boxes;
@@ -179,6 +184,9 @@ void Start() {
     Application->Initialize(1, arguments);
     toolkit::qt::errorBox::setRecorder([](const std::string& title, const std::string& message) {
         recordedBoxes().push_back({title, message});
+        if (errorBoxObserver()) {
+            errorBoxObserver()();
+        }
     });
     if (!driver()) {
         driver() = std::make_unique<Driver>();
@@ -215,6 +223,10 @@ void Finish() {
 
 std::vector<ErrorBox> TakeErrorBoxes() {
     return std::exchange(recordedBoxes(), {});
+}
+
+void SetErrorBoxObserver(std::function<void()> observer) {
+    errorBoxObserver() = std::move(observer);
 }
 
 void ShowForm(TForm& form) {

@@ -70,6 +70,9 @@ void SetProgramEnd(std::function<void(int status)> recorder);
 
 // The error boxes shown since the last call, oldest first.
 std::vector<ErrorBox> TakeErrorBoxes();
+// Runs `observer` while each error box is open, after it is recorded, as a user would look at
+// it: what the observer pumps lands while the box waits for its OK. An empty observer removes it.
+void SetErrorBoxObserver(std::function<void()> observer);
 
 // Shows a form without a loop of its own, as Run does for the main form.
 void ShowForm(TForm& form);

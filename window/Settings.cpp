@@ -9,6 +9,7 @@
 #include "window/PerfectPlay.h"
 #include "window/PositionAnalysis.h"
 #include "window/TForm1.h"
+#include "window/Turns.h"
 #include "window/TwoPlayers.h"
 
 #include <cstdint>
@@ -82,8 +83,15 @@ void loadBoardSize(const TRegistry& registry) {
 
 // The status bar is the one place a user who started the game from the desktop sees it.
 std::string troubleNotice(const TRegistryFileTrouble& trouble) {
+    using Cause = TRegistryFileTrouble::Cause;
+    if (trouble.cause == Cause::ReadWhileSaving) {
+        return Translated("Settings read while another copy saved.");
+    }
     if (trouble.keptAs.empty()) {
         return Translated("Settings file unusable; defaults in use.");
+    }
+    if (trouble.cause == Cause::TooLarge) {
+        return Translated("Too large (over 1 MiB): kept as %1.", {trouble.keptAs});
     }
     return Translated("Damaged settings kept as %1.", {trouble.keptAs});
 }
@@ -136,11 +144,28 @@ void tellSettingsTrouble() {
     }
 }
 
+void tellFileTrouble(const TRegistry& registry) {
+    if (const auto& trouble = registry.FileTrouble()) {
+        Form1->StatusBar1->SetSimpleText(troubleNotice(*trouble));
+    }
+}
+
+void showSettingsError(const ERegistryException& error) {
+    if (!error.FileTooLarge()) {
+        Application->ShowException(error);
+        return;
+    }
+    Application->ShowException(
+        ERegistryException(error.Message() + "\n" +
+                           Translated("The settings file would pass its size limit of 1 MiB.")));
+}
+
 // The colour is written as the man has it now, so a change during the run is what the next run
 // gets.
 void saveSettings() {
     TRegistry registry;
     registry.OpenKey(kSettingsKey, true);
+    tellFileTrouble(registry);
     registry.WriteInteger(kLevelValue, GameOptions.searchDepth);
     registry.WriteBool(kMarkLastMoveValue, GameOptions.markLastMove);
     registry.WriteBool(kManIsRedValue, GameOptions.manColor == clRed);
@@ -153,14 +178,16 @@ void saveSettings() {
 
 // A failed write is reported and the window still closes: the values written before the
 // failure stay written, and a user is never left with a window that cannot be closed.
-// The solver's thread ends first: nothing is left to answer a window that is closing.
+// The solver's thread ends first: nothing is left to answer a window that is closing. A game
+// won by the disc still blinking counts, as it would once the blink were over.
 void TForm1::FormClose(TObject*, TCloseAction&) {
     forgetAnalysis();
     solverWorker_.finish();
+    countDecidedGame();
     try {
         saveSettings();
     } catch (const ERegistryException& error) {
-        Application->ShowException(error);
+        showSettingsError(error);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TRegistry.h"
 #include "window/GameState.h"
+#include "window/Settings.h"
 
 #include <algorithm>
 #include <functional>
@@ -94,13 +95,14 @@ bool updateStatistics(bool createKey, const std::function<void(TRegistry&)>& cha
     try {
         TRegistry registry;
         const bool opened = registry.OpenKey(kStatisticsKey, createKey);
+        tellFileTrouble(registry);
         if (!opened && !createKey) {
             return false;
         }
         registry.UpdateKey([&registry, &change] { change(registry); });
         return true;
     } catch (const ERegistryException& error) {
-        Application->ShowException(error);
+        showSettingsError(error);
         return false;
     }
 }
@@ -112,6 +114,15 @@ std::uint32_t readCount(const TRegistry& registry, const std::string& name) {
         return storedCount(registry, name);
     } catch (const ERegistryException& error) {
         Application->ShowException(error);
+        return 0;
+    }
+}
+
+// A count that cannot be read is taken as zero without a word, by a reset that writes it afresh.
+std::uint32_t countToRepair(const TRegistry& registry, const std::string& name) {
+    try {
+        return storedCount(registry, name);
+    } catch (const ERegistryException&) {
         return 0;
     }
 }
@@ -147,9 +158,11 @@ void withdrawGame(const CountedGame& game) {
     });
 }
 
+// A reset repairs the key: every count is written afresh with its type, whatever was there, so
+// that a count of the wrong type blocks the statistics no longer.
 void resetStatistics() {
     updateStatistics(false, [](TRegistry& registry) {
-        const std::uint32_t resets = storedCount(registry, kResetsValue);
+        const std::uint32_t resets = countToRepair(registry, kResetsValue);
         for (const std::string& name : allCountNames()) {
             storeCount(registry, name, 0);
         }
@@ -160,7 +173,9 @@ void resetStatistics() {
 TStatistics readStatistics() {
     TStatistics statistics;
     TRegistry registry;
-    if (!registry.OpenKey(kStatisticsKey, false)) {
+    const bool opened = registry.OpenKey(kStatisticsKey, false);
+    tellFileTrouble(registry);
+    if (!opened) {
         return statistics;
     }
     for (int level = 0; level < levelCount; ++level) {

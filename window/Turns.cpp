@@ -12,6 +12,9 @@
 #include "window/TForm1.h"
 #include "window/TwoPlayers.h"
 
+#include <optional>
+#include <utility>
+
 namespace Unit1 {
 namespace {
 
@@ -46,13 +49,25 @@ void setGuardedItemsEnabled(bool enabled) {
     Form1->Duegiocatori1->SetEnabled(enabled);
 }
 
+// The result of the game that the newest disc decided, until it is counted: the game is decided
+// when the disc lands, but its end shows only after the disc's blink, which a close may cut
+// short.
+std::optional<GameResult> uncountedResult;
+
 // Stores the disc in the board and in the game's history; the painter takes its colour from
 // the board, so this comes before any drawing of it.
 Move dropDisc(std::int32_t row, std::int32_t column, Cell side) {
     const Move disc{row, column, side};
     Board[cellIndex(row, column)] = side;
     History.record(disc);
+    const std::optional<GameEnd> end = endAfter(disc);
+    uncountedResult = end ? std::optional(end->result) : std::nullopt;
     return disc;
+}
+
+void showEndAndCountIt(const GameEnd& end) {
+    endGame(end.caption);
+    countDecidedGame();
 }
 
 // Tells of the disc just drawn, and ends the game when the disc wins it or fills the board;
@@ -66,7 +81,7 @@ bool endsGame(const Move& disc) {
     if (end->direction != 0 && GameOptions.showVictoryLine) {
         drawVictoryLine(disc.row, disc.column, end->direction);
     }
-    concludeGame(*end);
+    showEndAndCountIt(*end);
     return true;
 }
 
@@ -276,9 +291,15 @@ std::optional<GameEnd> endAfter(const Move& disc) {
 }
 
 void concludeGame(const GameEnd& end) {
-    endGame(end.caption);
-    History.setCountedEnd(
-        countGame(end.result, GameOptions.searchDepth, GameOptions.computerPerfect));
+    uncountedResult = end.result;
+    showEndAndCountIt(end);
+}
+
+void countDecidedGame() {
+    if (const std::optional<GameResult> result = std::exchange(uncountedResult, std::nullopt)) {
+        History.setCountedEnd(
+            countGame(*result, GameOptions.searchDepth, GameOptions.computerPerfect));
+    }
 }
 
 void markNewestDisc() {
@@ -292,6 +313,7 @@ void TForm1::nuovoGioco(TObject*) {
     ++GameState.gameNumber;
     const GameWatch watch;
     History.clear();
+    uncountedResult.reset();
     GameState.firstSide = GameOptions.computerBegins ? computerCell : manCell;
     disablePositionCommands();
     Label1->Hide();

@@ -41,6 +41,9 @@ std::optional<GameEnd> endAfter(const Move& disc);
 // perfect computer's own while it plays); the move
 // history keeps the count so that Undo can withdraw it.
 void concludeGame(const GameEnd& end);
+// Counts the game that the newest disc decided, once, if its end has not been counted yet: a
+// close during the disc's blink counts it before the turn gets to show the end.
+void countDecidedGame();
 // Repaints the cell that holds the newest disc of the game with the last-move mark, when that
 // option is on and there is such a disc.
 void markNewestDisc();

@@ -8,8 +8,10 @@
 // The program's own options are answered first, without the window system; the rest of the
 // command line goes to it. An error that escapes the start-up is shown and ends the program
 // with a failure status. Once the forms are there, a kill or the end of the session closes the
-// main window, which stores the settings, before the program ends.
+// main window, which stores the settings, before the program ends; one that comes before ends
+// the start as soon as the forms are there, writing nothing.
 int main(int argc, char* argv[]) {
+    Application->HoldTerminationSignals();
     const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
     if (const auto status = Unit1::answerCommandLine(arguments)) {
         return *status;

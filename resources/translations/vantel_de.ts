@@ -259,6 +259,18 @@
         <translation>Defekte Datei als %1 gesichert.</translation>
     </message>
     <message>
+        <source>Settings read while another copy saved.</source>
+        <translation>Gelesen, während eine andere Kopie speicherte.</translation>
+    </message>
+    <message>
+        <source>Too large (over 1 MiB): kept as %1.</source>
+        <translation>Über 1 MiB: als %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>The settings file would pass its size limit of 1 MiB.</source>
+        <translation>Die Einstellungsdatei würde ihre Grenze von 1 MiB überschreiten.</translation>
+    </message>
+    <message>
         <source>Hint: column %1</source>
         <translation>Tipp: Spalte %1</translation>
     </message>

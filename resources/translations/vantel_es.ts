@@ -259,6 +259,18 @@
         <translation>Ajustes dañados guardados en %1.</translation>
     </message>
     <message>
+        <source>Settings read while another copy saved.</source>
+        <translation>Leídos mientras otra copia guardaba.</translation>
+    </message>
+    <message>
+        <source>Too large (over 1 MiB): kept as %1.</source>
+        <translation>Más de 1 MiB: guardado en %1.</translation>
+    </message>
+    <message>
+        <source>The settings file would pass its size limit of 1 MiB.</source>
+        <translation>El archivo de ajustes pasaría su límite de 1 MiB.</translation>
+    </message>
+    <message>
         <source>Hint: column %1</source>
         <translation>Pista: columna %1</translation>
     </message>

@@ -259,6 +259,18 @@
         <translation>Réglages abîmés gardés sous %1.</translation>
     </message>
     <message>
+        <source>Settings read while another copy saved.</source>
+        <translation>Lus pendant qu&apos;une autre copie enregistrait.</translation>
+    </message>
+    <message>
+        <source>Too large (over 1 MiB): kept as %1.</source>
+        <translation>Plus de 1 Mio : gardé sous %1.</translation>
+    </message>
+    <message>
+        <source>The settings file would pass its size limit of 1 MiB.</source>
+        <translation>Le fichier des réglages dépasserait sa limite de 1 Mio.</translation>
+    </message>
+    <message>
         <source>Hint: column %1</source>
         <translation>Indice : colonne %1</translation>
     </message>

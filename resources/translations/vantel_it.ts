@@ -259,6 +259,18 @@
         <translation>Impostazioni guaste salvate in %1.</translation>
     </message>
     <message>
+        <source>Settings read while another copy saved.</source>
+        <translation>Letti mentre un&apos;altra copia salvava.</translation>
+    </message>
+    <message>
+        <source>Too large (over 1 MiB): kept as %1.</source>
+        <translation>Oltre 1 MiB: salvato in %1.</translation>
+    </message>
+    <message>
+        <source>The settings file would pass its size limit of 1 MiB.</source>
+        <translation>Il file delle impostazioni supererebbe il limite di 1 MiB.</translation>
+    </message>
+    <message>
         <source>Hint: column %1</source>
         <translation>Suggerimento: col. %1</translation>
     </message>

@@ -259,6 +259,18 @@
         <translation>Kapotte instellingen bewaard in %1.</translation>
     </message>
     <message>
+        <source>Settings read while another copy saved.</source>
+        <translation>Gelezen terwijl een andere kopie opsloeg.</translation>
+    </message>
+    <message>
+        <source>Too large (over 1 MiB): kept as %1.</source>
+        <translation>Boven 1 MiB: bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>The settings file would pass its size limit of 1 MiB.</source>
+        <translation>Het instellingenbestand zou de grens van 1 MiB overschrijden.</translation>
+    </message>
+    <message>
         <source>Hint: column %1</source>
         <translation>Tip: kolom %1</translation>
     </message>

@@ -259,6 +259,18 @@
         <translation>Definições danificadas em %1.</translation>
     </message>
     <message>
+        <source>Settings read while another copy saved.</source>
+        <translation>Lidas enquanto outra cópia gravava.</translation>
+    </message>
+    <message>
+        <source>Too large (over 1 MiB): kept as %1.</source>
+        <translation>Mais de 1 MiB: guardado em %1.</translation>
+    </message>
+    <message>
+        <source>The settings file would pass its size limit of 1 MiB.</source>
+        <translation>O ficheiro de definições passaria o limite de 1 MiB.</translation>
+    </message>
+    <message>
         <source>Hint: column %1</source>
         <translation>Dica: coluna %1</translation>
     </message>

@@ -17,6 +17,16 @@ Recorder& recorder() {
 
 bool toStandardError = false;
 bool errorWritten = false;
+int openBoxes = 0;
+
+// Counts the box as open while it lives.
+class OpenBox {
+public:
+    OpenBox() { ++openBoxes; }
+    ~OpenBox() { --openBoxes; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
 
 void writeLine(const std::string& title, const std::string& message) {
     std::cerr << title << ": " << message << '\n';
@@ -34,11 +44,16 @@ void show(const std::string& title, const std::string& message) {
         writeLine(title, message);
         return;
     }
+    const OpenBox open;
     if (recorder()) {
         recorder()(title, message);
         return;
     }
     QMessageBox::critical(QApplication::activeWindow(), toQString(title), toQString(message));
+}
+
+bool anyOpen() {
+    return openBoxes > 0;
 }
 
 ToStandardError::ToStandardError() : previous_(std::exchange(toStandardError, true)) {

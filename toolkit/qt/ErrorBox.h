@@ -10,6 +10,8 @@ using Recorder = std::function<void(const std::string& title, const std::string&
 
 void setRecorder(Recorder recorder);
 void show(const std::string& title, const std::string& message);
+// Whether a box is on the screen now (or with its recorder), waiting for its OK.
+bool anyOpen();
 
 // While it lives, an error box is a line on standard error instead, whoever records them: the
 // program is ending by itself and nobody may be there to click a box.

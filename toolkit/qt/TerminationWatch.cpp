@@ -3,13 +3,15 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace toolkit::qt {
 namespace {
 
-constexpr std::array kWatchedSignals = {SIGTERM, SIGHUP};
+constexpr std::array kWatchedSignals = {SIGTERM, SIGHUP, SIGINT};
+static_assert(kWatchedSignals.size() == TerminationWatch::kSignalCount);
 constexpr int kReadEnd = 0;
 constexpr int kWriteEnd = 1;
 
@@ -28,19 +30,48 @@ extern "C" void noteSignal(int) {
     errno = savedErrno;
 }
 
-// The handler for both signals, each blocked while it runs, so that two at once write one byte.
+sigset_t watchedSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int watched : kWatchedSignals) {
+        sigaddset(&set, watched);
+    }
+    return set;
+}
+
+// The handler for every signal, each blocked while it runs, so that two at once write one byte.
 struct sigaction watchingAction() {
     struct sigaction action {};
     action.sa_handler = noteSignal;
-    sigemptyset(&action.sa_mask);
-    for (const int watched : kWatchedSignals) {
-        sigaddset(&action.sa_mask, watched);
-    }
+    action.sa_mask = watchedSet();
     action.sa_flags = SA_RESTART;
     return action;
 }
 
+bool isIgnored(int signal) {
+    struct sigaction current {};
+    ::sigaction(signal, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
+
 } // namespace
+
+void TerminationWatch::holdSignals() {
+    const sigset_t watched = watchedSet();
+    ::pthread_sigmask(SIG_BLOCK, &watched, nullptr);
+}
+
+bool TerminationWatch::heldSignalCame() {
+    sigset_t pending;
+    sigemptyset(&pending);
+    ::sigpending(&pending);
+    for (const int watched : kWatchedSignals) {
+        if (sigismember(&pending, watched) == 1 && !isIgnored(watched)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TerminationWatch::TerminationWatch(std::function<void()> onSignal)
     : onSignal_(std::move(onSignal)) {
@@ -59,6 +90,8 @@ TerminationWatch::TerminationWatch(std::function<void()> onSignal)
             ::sigaction(kWatchedSignals[i], &watching, nullptr);
         }
     }
+    const sigset_t watched = watchedSet();
+    ::pthread_sigmask(SIG_UNBLOCK, &watched, nullptr);
 }
 
 TerminationWatch::~TerminationWatch() {

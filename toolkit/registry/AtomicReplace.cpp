@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -45,19 +46,30 @@ void syncFolder(const std::filesystem::path& folder) {
     }
 }
 
-// The permission bits the new file gets: the old file's, or those of a new private file.
-mode_t modeFor(const std::filesystem::path& file) {
+// What the new file takes over from the old one; nothing for a file that is not there yet.
+std::optional<struct stat> replacedFile(const std::filesystem::path& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) {
         if (errno != ENOENT) {
             fail("stat");
         }
-        return kNewFileMode;
+        return std::nullopt;
     }
     if ((info.st_mode & S_IWUSR) == 0) {
         fail(EACCES, "the file is read-only");
     }
-    return info.st_mode & kPermissionBits;
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+        fail("the file may not be written by this user");
+    }
+    return info;
+}
+
+// Only root can give a file to another owner; anyone else keeps the file as their own, which a
+// user who may write the file of another may expect of every editor that saves by replacing.
+void takeOverOwnership(int fd, const struct stat& old) {
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+    }
 }
 
 std::string temporaryPrefix(const std::filesystem::path& file) {
@@ -74,7 +86,8 @@ bool isUniqueSuffix(std::string_view suffix) {
 
 AtomicReplacement::AtomicReplacement(const std::filesystem::path& file, std::string_view contents)
     : file_(file) {
-    const mode_t mode = modeFor(file);
+    const std::optional<struct stat> old = replacedFile(file);
+    const mode_t mode = old ? old->st_mode & kPermissionBits : kNewFileMode;
     std::string pattern =
         file.string() + std::string(kTemporaryInfix) + std::string(kUniqueTemplate);
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -85,6 +98,9 @@ AtomicReplacement::AtomicReplacement(const std::filesystem::path& file, std::str
     }
     temporary_ = name.data();
     try {
+        if (old) {
+            takeOverOwnership(fd.get(), *old);
+        }
         if (::fchmod(fd.get(), mode) != 0) {
             fail("fchmod");
         }

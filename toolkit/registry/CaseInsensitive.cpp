@@ -24,4 +24,10 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && equalIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
+std::string foldedCase(std::string_view name) {
+    std::string folded(name);
+    std::ranges::transform(folded, folded.begin(), foldCase);
+    return folded;
+}
+
 } // namespace registry

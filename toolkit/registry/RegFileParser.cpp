@@ -146,10 +146,16 @@ private:
         if (content.front() == kKeyOpen) {
             return startSection(line, content);
         }
-        if (section_.kind == Kind::Header || !parseValueLine(line)) {
+        if (section_.kind == Kind::Header) {
+            return false;
+        }
+        std::optional<std::string> name = parseValueLine(line);
+        if (!name) {
             return false;
         }
         bodyEnd_ = lines_.position();
+        section_.valueLines.push_back(
+            {line.start - sectionStart_, bodyEnd_ - sectionStart_, std::move(*name)});
         return true;
     }
 
@@ -159,9 +165,10 @@ private:
             return false;
         }
         closeSection(line.start);
-        section_ = RegFileSection{key->kind, std::move(key->path), {}, {}};
+        section_ = RegFileSection{key->kind, std::move(key->path), {}, {}, {}, {}};
         sectionStart_ = line.start;
         bodyEnd_ = lines_.position();
+        section_.keyLineLength = bodyEnd_ - sectionStart_;
         if (section_.kind == Kind::Key) {
             document_.listKey(section_.path);
         } else if (section_.kind == Kind::KeyDeletion) {
@@ -177,29 +184,30 @@ private:
     }
 
     // Only the values of a key below HKEY_CURRENT_USER count; the others need only be sound.
-    bool parseValueLine(const Line& line) {
+    // The value's name, or nothing when the line does not parse.
+    std::optional<std::string> parseValueLine(const Line& line) {
         std::string_view rest = withoutLeadingBlanks(line.content);
         auto name = takeName(rest);
         if (!name || !rest.starts_with(kAssign)) {
-            return false;
+            return std::nullopt;
         }
         rest.remove_prefix(1);
         if (withoutTrailingBlanks(rest) == kValueDeletion) {
             if (section_.kind == Kind::Key) {
                 document_.removeValue(section_.path, *name);
             }
-            return true;
+            return name;
         }
         auto value = rest.starts_with(kQuote) ? takeStringData(rest, line.end)
                                               : takeNonStringData(withoutTrailingBlanks(rest));
         if (!value) {
-            return false;
+            return std::nullopt;
         }
         if (section_.kind == Kind::Key) {
-            value->name = std::move(*name);
-            document_.setValue(section_.path, std::move(*value));
+            value->name = *name;
+            document_.listValue(section_.path, std::move(*value));
         }
-        return true;
+        return name;
     }
 
     // A name with a line break in it could never be written back on its line, so the file is

@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 
 namespace registry {
 
@@ -104,21 +105,29 @@ void appendData(std::string& out, const RegistryValue& value) {
     }
 }
 
-// The key's line and its value lines, each ended with `lineEnd`.
-void appendKey(std::string& out, const RegistryKey& key, std::string_view lineEnd) {
+void appendKeyLine(std::string& out, const RegistryKey& key, std::string_view lineEnd) {
     out += kKeyOpen;
     out += kRootKey;
-    if (!key.path.empty()) {
+    if (!key.path().empty()) {
         out += kPathSeparator;
-        out += key.path;
+        out += key.path();
     }
     out += kKeyClose;
     out += lineEnd;
-    for (const RegistryValue& value : key.values) {
-        appendName(out, value.name);
-        out += kAssign;
-        appendData(out, value);
-        out += lineEnd;
+}
+
+void appendValueLine(std::string& out, const RegistryValue& value, std::string_view lineEnd) {
+    appendName(out, value.name);
+    out += kAssign;
+    appendData(out, value);
+    out += lineEnd;
+}
+
+// The key's line and its value lines, each ended with `lineEnd`.
+void appendKey(std::string& out, const RegistryKey& key, std::string_view lineEnd) {
+    appendKeyLine(out, key, lineEnd);
+    for (const RegistryValue& value : key.values()) {
+        appendValueLine(out, value, lineEnd);
     }
 }
 
@@ -126,18 +135,62 @@ bool isBlankLine(std::string_view line) {
     return line.find_first_not_of(kBlanksAndLineBreaks) == std::string_view::npos;
 }
 
-// The comment lines of a trailer whose section is dropped; its blank lines go with it.
-std::string commentLines(std::string_view trailer) {
+// The comment lines of a text whose section is dropped; its blank lines go with it.
+std::string commentLines(std::string_view text) {
     std::string kept;
-    while (!trailer.empty()) {
-        const auto feed = trailer.find(kLineFeed);
-        const std::size_t length = feed == std::string_view::npos ? trailer.size() : feed + 1;
-        if (const std::string_view line = trailer.substr(0, length); !isBlankLine(line)) {
+    while (!text.empty()) {
+        const auto feed = text.find(kLineFeed);
+        const std::size_t length = feed == std::string_view::npos ? text.size() : feed + 1;
+        if (const std::string_view line = text.substr(0, length); !isBlankLine(line)) {
             kept += line;
         }
-        trailer.remove_prefix(length);
+        text.remove_prefix(length);
     }
     return kept;
+}
+
+// Calls `between` with each stretch of the body between its key line and value lines, and
+// `valueLine` with each value line, in the body's order.
+template <typename Between, typename ValueLine>
+void walkBody(const RegFileSection& section, Between between, ValueLine valueLine) {
+    const std::string_view body = section.body;
+    std::size_t at = section.keyLineLength;
+    for (const RegFileValueLine& line : section.valueLines) {
+        between(body.substr(at, line.start - at));
+        valueLine(line);
+        at = line.end;
+    }
+    between(body.substr(at));
+}
+
+// Every comment of a dropped section, among its values and after them.
+std::string commentsOf(const RegFileSection& section) {
+    std::string kept;
+    walkBody(
+        section, [&kept](std::string_view text) { kept += commentLines(text); },
+        [](const RegFileValueLine&) {});
+    return kept + commentLines(section.trailer);
+}
+
+// The key in place of the section it was read from: each value on the line of its first
+// mention, the blank and comment lines among them kept, new values after the last one.
+void appendKeyInPlace(std::string& out, const RegistryKey& key, const RegFileSection& section,
+                      std::string_view lineEnd) {
+    appendKeyLine(out, key, lineEnd);
+    std::unordered_set<const RegistryValue*> written;
+    walkBody(
+        section, [&out](std::string_view text) { out += text; },
+        [&](const RegFileValueLine& line) {
+            const RegistryValue* value = key.findValue(line.name);
+            if (value && written.insert(value).second) {
+                appendValueLine(out, *value, lineEnd);
+            }
+        });
+    for (const RegistryValue& value : key.values()) {
+        if (!written.contains(&value)) {
+            appendValueLine(out, value, lineEnd);
+        }
+    }
 }
 
 auto sameKey(std::string_view path) {
@@ -167,11 +220,11 @@ public:
                 out_ += section.trailer;
             } else if (section.kind == Kind::Key && regeneratedInPlace(*changed, i) &&
                        std::ranges::none_of(written, sameKey(*changed))) {
-                appendKey(out_, keyOf(*changed), layout_.lineEnd);
+                appendKeyInPlace(out_, keyOf(*changed), section, layout_.lineEnd);
                 out_ += section.trailer;
                 written.push_back(*changed);
             } else {
-                out_ += commentLines(section.trailer);
+                out_ += commentsOf(section);
             }
         }
         for (const std::string& path : document_.changedKeys()) {

@@ -2,29 +2,15 @@
 
 #include "toolkit/registry/CaseInsensitive.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace registry {
 
 namespace {
 
-bool liesBelow(std::string_view path, std::string_view ancestor) {
-    if (ancestor.empty()) {
-        return true;
-    }
-    return path.size() > ancestor.size() && startsWithIgnoringCase(path, ancestor) &&
-           path[ancestor.size()] == RegistryDocument::kPathSeparator;
-}
-
-template <typename Keys> auto findListedKey(Keys& keys, std::string_view path) {
-    return std::ranges::find_if(
-        keys, [path](const RegistryKey& key) { return equalIgnoringCase(key.path, path); });
-}
-
-template <typename Values> auto findNamedValue(Values& values, std::string_view name) {
-    return std::ranges::find_if(
-        values, [name](const RegistryValue& value) { return equalIgnoringCase(value.name, name); });
+// The folded paths of the keys below `folded` begin so.
+std::string belowPrefix(const std::string& folded) {
+    return folded + RegistryDocument::kPathSeparator;
 }
 
 } // namespace
@@ -33,14 +19,18 @@ bool RegistryDocument::hasKey(std::string_view path) const {
     if (path.empty()) {
         return true; // the root key is always there
     }
-    return std::ranges::any_of(keys_, [path](const RegistryKey& key) {
-        return equalIgnoringCase(key.path, path) || liesBelow(key.path, path);
-    });
+    const std::string folded = foldedCase(path);
+    if (keys_.contains(folded)) {
+        return true;
+    }
+    const std::string prefix = belowPrefix(folded);
+    const auto below = keys_.lower_bound(prefix);
+    return below != keys_.end() && below->first.starts_with(prefix);
 }
 
 const RegistryKey* RegistryDocument::findKey(std::string_view path) const {
-    const auto key = findListedKey(keys_, path);
-    return key == keys_.end() ? nullptr : &*key;
+    const auto key = keys_.find(foldedCase(path));
+    return key == keys_.end() ? nullptr : &key->second;
 }
 
 bool RegistryDocument::createKey(std::string_view path) {
@@ -57,39 +47,38 @@ void RegistryDocument::listKey(std::string_view path) {
 }
 
 void RegistryDocument::removeKey(std::string_view path) {
-    std::erase_if(keys_, [path](const RegistryKey& key) {
-        return equalIgnoringCase(key.path, path) || liesBelow(key.path, path);
-    });
+    if (path.empty()) {
+        keys_.clear();
+        return;
+    }
+    const std::string folded = foldedCase(path);
+    keys_.erase(folded);
+    const std::string prefix = belowPrefix(folded);
+    auto end = keys_.lower_bound(prefix);
+    while (end != keys_.end() && end->first.starts_with(prefix)) {
+        ++end;
+    }
+    keys_.erase(keys_.lower_bound(prefix), end);
 }
 
 const RegistryValue* RegistryDocument::findValue(std::string_view keyPath,
                                                  std::string_view name) const {
-    const auto key = findListedKey(keys_, keyPath);
-    if (key == keys_.end()) {
-        return nullptr;
-    }
-    const auto value = findNamedValue(key->values, name);
-    return value == key->values.end() ? nullptr : &*value;
+    const RegistryKey* key = findKey(keyPath);
+    return key ? key->findValue(name) : nullptr;
 }
 
 void RegistryDocument::setValue(std::string_view keyPath, RegistryValue value) {
     markChanged(keyPath);
-    auto& values = listedKey(keyPath).values;
-    const auto stored = findNamedValue(values, value.name);
-    if (stored == values.end()) {
-        values.push_back(std::move(value));
-        return;
-    }
-    stored->type = value.type;
-    stored->data = std::move(value.data);
+    listValue(keyPath, std::move(value));
+}
+
+void RegistryDocument::listValue(std::string_view keyPath, RegistryValue value) {
+    listedKey(keyPath).setValue(std::move(value));
 }
 
 void RegistryDocument::removeValue(std::string_view keyPath, std::string_view name) {
-    const auto key = findListedKey(keys_, keyPath);
-    if (key != keys_.end()) {
-        std::erase_if(key->values, [name](const RegistryValue& value) {
-            return equalIgnoringCase(value.name, name);
-        });
+    if (const auto key = keys_.find(foldedCase(keyPath)); key != keys_.end()) {
+        key->second.removeValue(name);
     }
 }
 
@@ -105,6 +94,7 @@ bool RegistryDocument::deleteValue(std::string_view keyPath, std::string_view na
 void RegistryDocument::setReadLayout(RegFileLayout layout) {
     layout_ = std::move(layout);
     changedKeys_.clear();
+    changedFolded_.clear();
 }
 
 bool RegistryDocument::isValidKeyPath(std::string_view path) {
@@ -117,17 +107,11 @@ bool RegistryDocument::isValidKeyPath(std::string_view path) {
 }
 
 RegistryKey& RegistryDocument::listedKey(std::string_view path) {
-    const auto key = findListedKey(keys_, path);
-    if (key != keys_.end()) {
-        return *key;
-    }
-    return keys_.emplace_back(RegistryKey{std::string(path), {}});
+    return keys_.try_emplace(foldedCase(path), std::string(path)).first->second;
 }
 
 void RegistryDocument::markChanged(std::string_view path) {
-    if (std::ranges::none_of(changedKeys_, [path](const std::string& key) {
-            return equalIgnoringCase(key, path);
-        })) {
+    if (changedFolded_.insert(foldedCase(path)).second) {
         changedKeys_.emplace_back(path);
     }
 }

@@ -1,23 +1,21 @@
 #pragma once
 
 #include "toolkit/registry/RegFileLayout.h"
+#include "toolkit/registry/RegistryKey.h"
 #include "toolkit/registry/RegistryValue.h"
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace registry {
 
-// A key as the file lists it: its path below HKEY_CURRENT_USER and its values in file order.
-struct RegistryKey {
-    std::string path;
-    std::vector<RegistryValue> values;
-};
-
 // The whole content of the registry file: the keys below HKEY_CURRENT_USER as the file leaves
 // them, the keys that changed since it was read, and the file's layout for writing it back. Keys
-// and values keep their order and the spelling they were first stored with; lookups ignore case.
+// and values keep the spelling they were first stored with, values their order too; lookups
+// ignore case and are indexed, so that a file of many keys reads in time linear in its size.
 class RegistryDocument {
 public:
     static constexpr char kPathSeparator = '\\';
@@ -36,6 +34,8 @@ public:
     const RegistryValue* findValue(std::string_view keyPath, std::string_view name) const;
     // Replaces a value of that name in its place, whatever its type, or appends it.
     void setValue(std::string_view keyPath, RegistryValue value);
+    // The same for a value as the file lists it, which is no change of its key.
+    void listValue(std::string_view keyPath, RegistryValue value);
     void removeValue(std::string_view keyPath, std::string_view name);
     // Takes the value of that name out, as a change of its key; true when there was one.
     bool deleteValue(std::string_view keyPath, std::string_view name);
@@ -54,8 +54,10 @@ private:
     RegistryKey& listedKey(std::string_view path);
     void markChanged(std::string_view path);
 
-    std::vector<RegistryKey> keys_;
+    // By folded path: the keys below one lie together, right after it.
+    std::map<std::string, RegistryKey, std::less<>> keys_;
     std::vector<std::string> changedKeys_;
+    std::unordered_set<std::string> changedFolded_;
     RegFileLayout layout_;
 };
 

@@ -10,8 +10,8 @@ namespace {
 using FileFormatTest = RegistryFixture;
 
 // What the registry editor itself writes: UTF-16LE with a byte-order mark, CRLF, comments, @,
-// and long hex data continued over lines. A write keeps that form: the program's key is written
-// anew in it, the comment before the key stays.
+// and long hex data continued over lines. A write keeps that form: the program's values are
+// written anew in it, the comments before the key and among its values stay.
 TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExportAndWritesItBackInItsForm) {
     writeFile(utf16LeWithBom(u"Windows Registry Editor Version 5.00\r\n"
                              u"\r\n"
@@ -40,6 +40,7 @@ TEST_F(FileFormatTest, ReadsTheRegistryEditorsOwnExportAndWritesItBackInItsForm)
                                          u"@=\"citt\u00E0 \u20AC \U0001F3B2\"\r\n"
                                          u"\"ricorsione\"=dword:00000006\r\n"
                                          u"\"lungo\"=hex(b):01,02,03,04,05,06,07,08\r\n"
+                                         u"  ; between values\r\n"
                                          u"\"uomorosso\"=dword:00000000\r\n"
                                          u"\"evidenzia\"=dword:00000001\r\n"
                                          u"\r\n"));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -84,6 +86,91 @@ TEST_F(WriteTest, RewriteKeepsEverythingElseInPlace) {
                                    "\"Ricorsione\"=dword:00000006\n"
                                    "\"evidenzia\"=dword:00000000\n"
                                    "\"uomorosso\"=dword:00000001\n"));
+}
+
+// A comment anywhere in the program's key stays where it was: under the key line, between two
+// values, after the last one, and in a later mention of the key, which the rewrite folds into
+// the first; a value taken out leaves its neighbours' comments, and a new one follows the last
+// value.
+TEST_F(WriteTest, CommentsInTheProgramsKeyStayInPlace) {
+    writeFile(std::string(kHeaderLines) + std::string(kProgramKeyLine) +
+              "; under the key line\n"
+              "\"ricorsione\"=dword:00000004\n"
+              "  ; between two values\n"
+              "\"dueGiocatori\"=dword:00000001\n"
+              "; before the last value\n"
+              "\"evidenzia\"=dword:00000000\n"
+              "; after the last value\n"
+              "\n" +
+              std::string(kProgramKeyLine) +
+              "; in a later mention\n"
+              "\"lineaVittoria\"=dword:00000001\n"
+              "\n");
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 6);
+    registry.DeleteValue("dueGiocatori");
+    registry.WriteBool("uomorosso", true);
+
+    EXPECT_EQ(readFile(), std::string(kHeaderLines) + std::string(kProgramKeyLine) +
+                              "; under the key line\n"
+                              "\"ricorsione\"=dword:00000006\n"
+                              "  ; between two values\n"
+                              "; before the last value\n"
+                              "\"evidenzia\"=dword:00000000\n"
+                              "\"lineaVittoria\"=dword:00000001\n"
+                              "\"uomorosso\"=dword:00000001\n"
+                              "; after the last value\n"
+                              "\n"
+                              "; in a later mention\n");
+}
+
+// A key of many values finds each by name as one of a few does, in any case spelling, also
+// after a value before it was deleted, and keeps their order.
+TEST_F(WriteTest, KeyOfManyValuesFindsEachByName) {
+    constexpr int kValues = 40;
+    std::string lines;
+    for (int value = 0; value < kValues; ++value) {
+        lines += "\"Value" + std::to_string(value) + "\"=dword:0000000" +
+                 std::to_string(value % 8) + "\n";
+    }
+    writeFile(programKeyFile(lines));
+
+    {
+        TRegistry registry;
+        ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+        EXPECT_TRUE(registry.DeleteValue("VALUE3"));
+        registry.WriteInteger("value39", 9);
+        registry.WriteInteger("Value40", 1);
+    }
+
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey(kProgramKey, false));
+    EXPECT_FALSE(again.ValueExists("Value3"));
+    for (int value = 4; value < kValues - 1; ++value) {
+        EXPECT_EQ(again.ReadInteger("value" + std::to_string(value)), value % 8) << value;
+    }
+    EXPECT_EQ(again.ReadInteger("VALUE39"), 9);
+    const std::string written = readFile();
+    EXPECT_LT(written.find("\"Value38\""), written.find("\"Value39\"=dword:00000009"));
+    EXPECT_LT(written.find("\"Value39\""), written.find("\"Value40\"=dword:00000001"));
+}
+
+// The writes of one close hold the lock throughout, so the second starts from what the first left;
+// but an editor that ignores the lock and changes the file between them loses nothing.
+TEST_F(WriteTest, EditBetweenTwoWritesOfOneKeyIsKept) {
+    writeFile(programKeyFile("\"ricorsione\"=dword:00000004\n"));
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 6);
+    writeFile(programKeyFile("\"ricorsione\"=dword:00000006\n\"altro\"=dword:00000001\n"));
+
+    registry.WriteInteger("evidenzia", 0);
+
+    EXPECT_EQ(readFile(), programKeyFile("\"ricorsione\"=dword:00000006\n"
+                                         "\"altro\"=dword:00000001\n"
+                                         "\"evidenzia\"=dword:00000000\n"));
 }
 
 // Deleting takes out the one value and keeps the rest in place; a name that is not there, in
@@ -183,6 +270,29 @@ TEST_P(LinkTest, RewriteKeepsThePermissionBits) {
 
     EXPECT_EQ(readFileAt(target), programKeyFile("\"ricorsione\"=dword:00000002\n"));
     EXPECT_EQ(permissionBits(target), GetParam().targetMode);
+}
+
+// An administrator's script, run as root, rewrites a user's file: it stays the user's, with its
+// group and its permission bits.
+TEST_P(LinkTest, RootsRewriteKeepsTheOwnerAndGroup) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can make a file of another user";
+    }
+    constexpr uid_t kUser = 65534;
+    constexpr gid_t kGroup = 65534;
+    const auto target = makeFile(kEmptyProgramKey);
+    ASSERT_EQ(::chown(target.c_str(), kUser, kGroup), 0);
+    ASSERT_EQ(::chmod(target.c_str(), GetParam().targetMode), 0);
+
+    TRegistry registry;
+    ASSERT_TRUE(registry.OpenKey(kProgramKey, true));
+    registry.WriteInteger("ricorsione", 2);
+
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(readFileAt(target), programKeyFile("\"ricorsione\"=dword:00000002\n"));
+    EXPECT_EQ(std::pair(info.st_uid, info.st_gid), std::pair(kUser, kGroup));
+    EXPECT_EQ(info.st_mode & 07777, GetParam().targetMode);
 }
 
 // A damaged file is set aside only when it lies in the settings folder; a link's target elsewhere

@@ -132,6 +132,7 @@ struct StoredFileCase {
     mode_t mode;
     ShownOptions shown;
     bool closeFails; // the close reports it and leaves the file as it was
+    std::string why; // what the close's box says after the registry's message
 };
 
 void PrintTo(const StoredFileCase& fileCase, std::ostream* out) {
@@ -154,9 +155,15 @@ const StoredFileCase kStoredFileCases[] = {
      "\"a\rb\"=dword:00000001\r\n",
      0600,
      {},
-     false},
-    {"JustUnderTheSizeLimit", justUnderTheSizeLimit(), 0600, {}, true},
-    {"ReadOnly", programKeyFile(valueLines({.level = 6})), 0400, {.level = 6}, true},
+     false,
+     ""},
+    {"JustUnderTheSizeLimit",
+     justUnderTheSizeLimit(),
+     0600,
+     {},
+     true,
+     "\nThe settings file would pass its size limit of 1 MiB."},
+    {"ReadOnly", programKeyFile(valueLines({.level = 6})), 0400, {.level = 6}, true, ""},
 };
 
 class StoredFileTest : public SettingsTest, public testing::WithParamInterface<StoredFileCase> {};
@@ -175,7 +182,9 @@ TEST_P(StoredFileTest, CloseNeverLosesTheFile) {
 
     EXPECT_FALSE(TestSupport::IsShowing(*Form1));
     if (GetParam().closeFails) {
-        EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{kLevelNotStored});
+        const TestSupport::ErrorBox box{kLevelNotStored.title,
+                                        kLevelNotStored.message + GetParam().why};
+        EXPECT_EQ(TestSupport::TakeErrorBoxes(), std::vector{box});
         EXPECT_EQ(readRegistryFile(), GetParam().stored);
         EXPECT_FALSE(std::filesystem::exists(registryFile().string() + ".bak"));
     } else {

@@ -1,6 +1,7 @@
 #include "SettingsFixture.h"
 #include "about/Unit2.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TBitBtn.h"
 #include "toolkit/TestSupport.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
@@ -85,6 +86,7 @@ void withTheAboutBoxOpen(int signal) {
 const LandingCase kLandingCases[] = {
     {"TermBetweenEvents", SIGTERM, false, betweenEvents},
     {"HangUpBetweenEvents", SIGHUP, false, betweenEvents},
+    {"InterruptBetweenEvents", SIGINT, false, betweenEvents},
     {"TermInsideATurnsPump", SIGTERM, true, insideATurnsPump},
     {"TermWithTheAboutBoxOpen", SIGTERM, false, withTheAboutBoxOpen},
     {"HangUpWithTheAboutBoxOpen", SIGHUP, false, withTheAboutBoxOpen},
@@ -127,6 +129,51 @@ TEST_F(TerminationTest, FailedWriteIsToldOnStandardError) {
     EXPECT_EQ(errors, "Vantel: Failed to set data for 'ricorsione'\n");
     EXPECT_TRUE(TestSupport::TakeErrorBoxes().empty());
     EXPECT_EQ(readRegistryFile(), stored);
+}
+
+// The box of a failed close waits for its OK when the signal comes: nobody will click it, and
+// the program ends with the failure it shows.
+TEST_F(TerminationTest, SignalWhileTheBoxOfAFailedCloseIsOpenEndsWithAFailure) {
+    ASSERT_EQ(::chmod(registryFile().c_str(), 0400), 0);
+    TestSupport::SetErrorBoxObserver([] {
+        TestSupport::SetErrorBoxObserver({});
+        std::raise(SIGTERM);
+        Application->ProcessMessages();
+    });
+
+    TestSupport::PostCloseBox(*Form1);
+    Application->ProcessMessages();
+
+    EXPECT_EQ(ends(), std::vector{EXIT_FAILURE});
+    EXPECT_EQ(TestSupport::TakeErrorBoxes().size(), 1u);
+}
+
+// The game is decided when the winning disc lands: a signal during its blink counts it before
+// the program ends, and the turn that goes on afterwards does not count it again.
+TEST_F(TerminationTest, SignalDuringTheBlinkOfTheWinningDiscCountsTheGame) {
+    TestSupport::PostMenuClick(*Form1->Duegiocatori1);
+    Application->ProcessMessages();
+    for (TBitBtn* column : {Form1->BitBtn1, Form1->BitBtn2, Form1->BitBtn1, Form1->BitBtn2,
+                            Form1->BitBtn1, Form1->BitBtn2}) {
+        TestSupport::PostClick(*column);
+        Application->ProcessMessages();
+    }
+    std::string storedAtTheEnd;
+    TestSupport::SetProgramEnd([&](int) { storedAtTheEnd = readRegistryFile(); });
+    // The turn pumps before the disc lands, then at each step of its blink.
+    TestSupport::SetPumpObserver([] {
+        if (Unit1::History.moves().size() == 7) {
+            TestSupport::SetPumpObserver({});
+            std::raise(SIGTERM);
+        }
+    });
+
+    TestSupport::PostClick(*Form1->BitBtn1);
+    Application->ProcessMessages();
+
+    const std::string redWonOnce = "\"vinteRosso\"=dword:00000001\n";
+    EXPECT_NE(storedAtTheEnd.find(redWonOnce), std::string::npos) << storedAtTheEnd;
+    EXPECT_EQ(readRegistryFile(), storedAtTheEnd);
 }
 
 } // namespace

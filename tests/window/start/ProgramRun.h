@@ -16,6 +16,9 @@ struct ProgramRun {
 };
 
 // `whileRunning` is given the program's process id once it is started, before its output is read.
+// The program starts with `blockedSignals` blocked, so that one sent at once waits in it, as one
+// that comes while it starts would.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::map<std::string, std::optional<std::string>>& environment,
-                      const std::function<void(pid_t)>& whileRunning = {});
+                      const std::function<void(pid_t)>& whileRunning = {},
+                      const std::vector<int>& blockedSignals = {});

@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "RefusingDisplay.h"
 #include "resources/Version.h"
 
 #include <gmock/gmock.h>
@@ -65,14 +66,24 @@ const StartCase startCases[] = {
      IsEmpty(),
      testing::Eq("vantel: a graphical display is needed, and none could be opened (neither "
                  "DISPLAY nor WAYLAND_DISPLAY is set)\n")},
-    {"DisplayThatIsNotThere", {}, {{"DISPLAY", ":9999"}}, 1, IsEmpty(), noDisplayLine},
-    {"PlatformThatIsNotThere", {}, {{"QT_QPA_PLATFORM", "nonesuch"}}, 1, IsEmpty(), noDisplayLine},
+    {"DisplayThatIsNotThere",
+     {},
+     {{"DISPLAY", ":9999"}},
+     1,
+     IsEmpty(),
+     AllOf(noDisplayLine, HasSubstr(" (display :9999): "))},
+    {"PlatformThatIsNotThere",
+     {},
+     {{"QT_QPA_PLATFORM", "nonesuch"}},
+     1,
+     IsEmpty(),
+     AllOf(noDisplayLine, HasSubstr(" (platform nonesuch): "), HasSubstr("\"nonesuch\""))},
     {"PlatformOptionReachesTheWindowSystem",
      {"-platform", "nonesuch"},
      {},
      1,
      IsEmpty(),
-     noDisplayLine},
+     AllOf(noDisplayLine, HasSubstr(" (platform nonesuch): "))},
 };
 
 void PrintTo(const StartCase& row, std::ostream* stream) {
@@ -99,5 +110,19 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, StartTest, testing::ValuesIn(startCases),
                          [](const testing::TestParamInfo<StartCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A display that is there but refuses the connection: the one line names it and gives the X
+// server's own reason, so that a busy display is not taken for a missing one.
+TEST(RefusedDisplayTest, TheLineGivesTheWindowSystemsReason) {
+    const RefusingDisplay display("Maximum number of clients reached");
+    const ProgramRun run = runProgram(VANTEL_PROGRAM, {},
+                                      {{"DISPLAY", display.name()},
+                                       {"WAYLAND_DISPLAY", std::nullopt},
+                                       {"QT_QPA_PLATFORM", std::nullopt}});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.errors, AllOf(noDisplayLine, HasSubstr(" (display " + display.name() + "): "),
+                                  HasSubstr("Maximum number of clients reached")));
+}
 
 } // namespace

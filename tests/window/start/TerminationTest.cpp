@@ -1,72 +1,29 @@
 #include "ProgramRun.h"
+#include "ProgramSignals.h"
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <sstream>
-#include <thread>
 
-// The program as a desktop session ends it: a kill, or the hang-up of its terminal, while it
-// runs. It writes its settings as a close would and ends well.
+// The program as a desktop session ends it: a kill, the hang-up of its terminal or Ctrl+C,
+// while it runs. It writes its settings as a close would and ends well.
 namespace {
-
-using namespace std::chrono_literals;
-
-constexpr auto kStartAllowance = 60s;
-
-// The signals the process has a handler for, from its status in /proc.
-bool catches(pid_t pid, int signal) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("SigCgt:")) {
-            const unsigned long long caught = std::stoull(
-                line.substr(line.find_first_not_of(" \t", sizeof("SigCgt:") - 1)), nullptr, 16);
-            return (caught >> (signal - 1)) & 1U;
-        }
-    }
-    return false;
-}
-
-// Sends the signal once the program watches for it, that is once its window is up.
-void signalOnceWatched(pid_t pid, int signal) {
-    const auto deadline = std::chrono::steady_clock::now() + kStartAllowance;
-    while (!catches(pid, signal) && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(10ms);
-    }
-    ::kill(pid, signal);
-}
-
-std::string contentsOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class TerminationTest : public testing::TestWithParam<int> {
 protected:
-    TerminationTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantel-end-XXXXXX");
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        configHome_ = pattern;
-    }
-    ~TerminationTest() override { std::filesystem::remove_all(configHome_); }
-
-    std::filesystem::path configHome_;
+    const TemporaryFolder configHome_;
 };
 
 TEST_P(TerminationTest, SettingsAreWrittenAndTheProgramEndsWell) {
     const int signal = GetParam();
-    const ProgramRun run =
-        runProgram(VANTEL_PROGRAM, {},
-                   {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CONFIG_HOME", configHome_.string()}},
-                   [signal](pid_t pid) { signalOnceWatched(pid, signal); });
+    const ProgramRun run = runProgram(
+        VANTEL_PROGRAM, {},
+        {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CONFIG_HOME", configHome_.path().string()}},
+        [signal](pid_t pid) { signalOnceWatched(pid, signal); });
 
     EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(contentsOf(configHome_ / "vantel" / "registry.reg"),
+    EXPECT_EQ(contentsOf(configHome_.path() / "vantel" / "registry.reg"),
               "Windows Registry Editor Version 5.00\n"
               "\n"
               "[HKEY_CURRENT_USER\\Software\\Vantel]\n"
@@ -78,9 +35,38 @@ TEST_P(TerminationTest, SettingsAreWrittenAndTheProgramEndsWell) {
               "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, testing::Values(SIGTERM, SIGHUP),
+// A signal that comes while the program starts ends the start by the program's own way, as
+// soon as its window is there: with success, and the stored settings untouched.
+TEST_P(TerminationTest, SignalWhileStartingWritesNothing) {
+    const int signal = GetParam();
+    const std::filesystem::path file = configHome_.path() / "vantel" / "registry.reg";
+    const std::string stored = "Windows Registry Editor Version 5.00\n"
+                               "\n"
+                               "[HKEY_CURRENT_USER\\Software\\Vantel]\n"
+                               "\"ricorsione\"=dword:00000006\n"
+                               "\n";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << stored;
+
+    const ProgramRun run = runProgram(
+        VANTEL_PROGRAM, {},
+        {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CONFIG_HOME", configHome_.path().string()}},
+        [signal](pid_t pid) { ::kill(pid, signal); }, {SIGTERM, SIGHUP, SIGINT});
+
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(contentsOf(file), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationTest, testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "Term" : "HangUp");
+                             switch (info.param) {
+                             case SIGTERM:
+                                 return std::string("Term");
+                             case SIGHUP:
+                                 return std::string("HangUp");
+                             default:
+                                 return std::string("Interrupt");
+                             }
                          });
 
 } // namespace

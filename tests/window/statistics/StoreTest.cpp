@@ -181,4 +181,27 @@ TEST_F(StatisticsStoreTest, ADamagedCountIsReportedAndKeptUntilAReset) {
     EXPECT_TRUE(shownErrors().empty());
 }
 
+// A count of resets of the wrong type stops every game's count, once each; Reset repairs the key,
+// writing every count afresh with its type, whatever it held, without a box of its own.
+TEST_F(StatisticsStoreTest, AResetRepairsCountsOfTheWrongType) {
+    writeRegistryFile(fileWithStatistics("\"azzeramenti\"=\"0\"\n"
+                                         "\"vinteFacile\"=hex:01,02,03,04,05\n"
+                                         "\"patteMedio\"=dword:00000003\n"));
+
+    EXPECT_FALSE(Unit1::countGame(GameResult::manLost, 2).counted);
+    EXPECT_EQ(shownErrors(), std::vector<std::string>{"Invalid data type for 'azzeramenti'"});
+
+    Unit1::resetStatistics();
+    EXPECT_TRUE(shownErrors().empty());
+    const std::string repaired = readRegistryFile();
+    for (const char* line : {"\"azzeramenti\"=dword:00000001\n", "\"vinteFacile\"=dword:00000000\n",
+                             "\"patteMedio\"=dword:00000000\n"}) {
+        EXPECT_NE(repaired.find(line), std::string::npos) << line << " in " << repaired;
+    }
+
+    EXPECT_TRUE(Unit1::countGame(GameResult::manWon, 2).counted);
+    EXPECT_EQ(Unit1::readStatistics().manGames[0], (std::array<std::uint32_t, 3>{1, 0, 0}));
+    EXPECT_TRUE(shownErrors().empty());
+}
+
 } // namespace

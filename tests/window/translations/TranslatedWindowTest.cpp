@@ -73,6 +73,8 @@ const struct {
     {"debug on", Place::statusBar, ""},
     {"Settings file unusable; defaults in use.", Place::statusBar, ""},
     {"Damaged settings kept as %1.", Place::statusBar, "registry.reg.bak.99"},
+    {"Too large (over 1 MiB): kept as %1.", Place::statusBar, "registry.reg.bak.99"},
+    {"Settings read while another copy saved.", Place::statusBar, ""},
 };
 
 class TranslatedWindowTest : public WindowTest, public testing::WithParamInterface<Language> {
