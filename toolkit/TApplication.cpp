@@ -1,15 +1,10 @@
 #include "toolkit/TApplication.h"
 
 #include "toolkit/TForm.h"
-#include "toolkit/qt/ErrorBox.h"
-#include "toolkit/qt/KeyRouter.h"
-#include "toolkit/qt/MainLoop.h"
-#include "toolkit/qt/ProgramEnd.h"
-#include "toolkit/qt/TerminationWatch.h"
-#include "toolkit/qt/Translation.h"
-#include "toolkit/qt/WindowSystemStart.h"
+#include "toolkit/backend/ErrorBox.h"
+#include "toolkit/backend/MainLoop.h"
+#include "toolkit/backend/WindowSystem.h"
 
-#include <QApplication>
 #include <cstdlib>
 #include <ranges>
 
@@ -22,13 +17,10 @@ TApplication application;
 TApplication* Application = &application;
 
 struct TApplication::State {
-    // Qt keeps a reference to the count for the application's life.
-    int argumentCount = 0;
-    std::unique_ptr<QApplication> qt;
-    toolkit::qt::KeyRouter keyRouter;
+    std::unique_ptr<toolkit::backend::WindowSystem> windowSystem;
     std::string title;
     std::vector<TForm*> forms;
-    std::unique_ptr<toolkit::qt::TerminationWatch> terminationWatch;
+    std::unique_ptr<toolkit::backend::TerminationWatch> terminationWatch;
 };
 
 TApplication::TApplication() : state_(std::make_unique<State>()) {}
@@ -38,15 +30,11 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize(int argc, char** argv) {
-    if (QCoreApplication::instance()) {
+    if (state_->windowSystem) {
         return;
     }
-    state_->argumentCount = argc;
-    state_->qt = toolkit::qt::openWindowSystem(state_->argumentCount, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    state_->qt->installEventFilter(&state_->keyRouter);
-    toolkit::qt::translation::installForLocale();
-    toolkit::qt::mainLoop::reset();
+    state_->windowSystem = toolkit::backend::openWindowSystem(argc, argv);
+    toolkit::mainLoop::reset();
 }
 
 std::string TApplication::Title() const {
@@ -58,7 +46,7 @@ void TApplication::SetTitle(const std::string& title) {
 }
 
 void TApplication::SetDesktopFileName(const std::string& name) {
-    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+    toolkit::backend::setDesktopFileName(name);
 }
 
 void TApplication::adopt(TForm* form) {
@@ -70,33 +58,33 @@ TForm* TApplication::MainForm() const {
 }
 
 void TApplication::Run() {
-    if (TForm* main = MainForm(); main && !toolkit::qt::mainLoop::endRequested()) {
+    if (TForm* main = MainForm(); main && !toolkit::mainLoop::endRequested()) {
         main->Show();
-        toolkit::qt::mainLoop::runUntil([] { return toolkit::qt::mainLoop::endRequested(); });
+        toolkit::mainLoop::runUntil([] { return toolkit::mainLoop::endRequested(); });
     }
     shutdown();
 }
 
 void TApplication::ProcessMessages() {
-    toolkit::qt::mainLoop::pump();
+    toolkit::mainLoop::pump();
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    toolkit::qt::errorBox::show(state_->title, error.what());
+    toolkit::errorBox::show(state_->title, error.what());
 }
 
 void TApplication::CloseOnTerminationSignals() {
     state_->terminationWatch =
-        std::make_unique<toolkit::qt::TerminationWatch>([this] { endOnTerminationSignal(); });
+        toolkit::backend::watchTermination([this] { endOnTerminationSignal(); });
 }
 
 // A main form whose close already ran (the loop is only on its way out) is not closed again.
 void TApplication::endOnTerminationSignal() {
-    const toolkit::qt::errorBox::ToStandardError errorsToTheTerminal;
-    if (TForm* main = MainForm(); main && !toolkit::qt::mainLoop::endRequested()) {
+    const toolkit::errorBox::ToStandardError errorsToTheTerminal;
+    if (TForm* main = MainForm(); main && !toolkit::mainLoop::endRequested()) {
         main->Close();
     }
-    toolkit::qt::programEnd::end(errorsToTheTerminal.anyWritten() ? EXIT_FAILURE : EXIT_SUCCESS);
+    toolkit::backend::endProgram(errorsToTheTerminal.anyWritten() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 // The signals end the program through its forms, so they are watched no longer.
@@ -106,14 +94,11 @@ void TApplication::destroyForms() {
         delete form;
     }
     state_->forms.clear();
-    toolkit::qt::mainLoop::reset();
+    toolkit::mainLoop::reset();
 }
 
 // The forms go before the window system they live in.
 void TApplication::shutdown() {
     destroyForms();
-    if (state_->qt) {
-        state_->qt->removeEventFilter(&state_->keyRouter);
-        state_->qt.reset();
-    }
+    state_->windowSystem.reset();
 }

@@ -1,28 +1,20 @@
 #include "toolkit/TBitBtn.h"
 
-#include "toolkit/qt/BitBtnPeer.h"
-#include "toolkit/qt/QtText.h"
-
-namespace {
-
-toolkit::qt::BitBtnPeer& peerOf(const TBitBtn& button) {
-    return static_cast<toolkit::qt::BitBtnPeer&>(button.Peer());
-}
-
-} // namespace
+#include "toolkit/backend/ControlPeers.h"
+#include "toolkit/backend/TControlPeer.h"
 
 std::string TBitBtn::Caption() const {
-    return toolkit::qt::toStdString(peerOf(*this).caption());
+    return classPeerOf<TPushButtonPeer>(*this).caption();
 }
 
 TButtonLayout TBitBtn::Layout() const {
-    return peerOf(*this).layout();
+    return classPeerOf<TBitBtnPeer>(*this).layout();
 }
 
 void TBitBtn::SetLayout(TButtonLayout layout) {
-    peerOf(*this).setLayout(layout);
+    classPeerOf<TBitBtnPeer>(*this).setLayout(layout);
 }
 
 void TBitBtn::Click() {
-    peerOf(*this).press();
+    classPeerOf<TPushButtonPeer>(*this).press();
 }

@@ -1,24 +1,16 @@
 #include "toolkit/TButton.h"
 
-#include "toolkit/qt/ButtonPeer.h"
-#include "toolkit/qt/QtText.h"
-
-namespace {
-
-toolkit::qt::ButtonPeer& peerOf(const TButton& button) {
-    return static_cast<toolkit::qt::ButtonPeer&>(button.Peer());
-}
-
-} // namespace
+#include "toolkit/backend/ControlPeers.h"
+#include "toolkit/backend/TControlPeer.h"
 
 std::string TButton::Caption() const {
-    return toolkit::qt::toStdString(peerOf(*this).caption());
+    return classPeerOf<TPushButtonPeer>(*this).caption();
 }
 
 bool TButton::Default() const {
-    return peerOf(*this).isDefault();
+    return classPeerOf<TButtonPeer>(*this).isDefault();
 }
 
 int TButton::ModalResult() const {
-    return peerOf(*this).modalResult();
+    return classPeerOf<TButtonPeer>(*this).modalResult();
 }

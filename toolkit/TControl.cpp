@@ -1,6 +1,6 @@
 #include "toolkit/TControl.h"
 
-#include "toolkit/qt/TControlPeer.h"
+#include "toolkit/backend/TControlPeer.h"
 
 TControl::TControl(std::unique_ptr<TControlPeer> peer) : peer_(std::move(peer)) {
     peer_->setControl(*this);
@@ -13,34 +13,34 @@ const std::string& TControl::Name() const {
 }
 
 int TControl::Left() const {
-    return peer_->geometry().x();
+    return peer_->geometry().left;
 }
 int TControl::Top() const {
-    return peer_->geometry().y();
+    return peer_->geometry().top;
 }
 int TControl::Width() const {
-    return peer_->geometry().width();
+    return peer_->geometry().width;
 }
 int TControl::Height() const {
-    return peer_->geometry().height();
+    return peer_->geometry().height;
 }
 
 void TControl::SetLeft(int left) {
-    peer_->setGeometry(peer_->geometry().translated(left - Left(), 0));
+    changeGeometry([left](toolkit::Rect& geometry) { geometry.left = left; });
 }
 void TControl::SetTop(int top) {
-    peer_->setGeometry(peer_->geometry().translated(0, top - Top()));
+    changeGeometry([top](toolkit::Rect& geometry) { geometry.top = top; });
 }
-
 void TControl::SetWidth(int width) {
-    QRect geometry = peer_->geometry();
-    geometry.setWidth(width);
-    peer_->setGeometry(geometry);
+    changeGeometry([width](toolkit::Rect& geometry) { geometry.width = width; });
+}
+void TControl::SetHeight(int height) {
+    changeGeometry([height](toolkit::Rect& geometry) { geometry.height = height; });
 }
 
-void TControl::SetHeight(int height) {
-    QRect geometry = peer_->geometry();
-    geometry.setHeight(height);
+void TControl::changeGeometry(const std::function<void(toolkit::Rect&)>& change) {
+    toolkit::Rect geometry = peer_->geometry();
+    change(geometry);
     peer_->setGeometry(geometry);
 }
 

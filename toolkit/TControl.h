@@ -3,10 +3,15 @@
 #include "toolkit/TFont.h"
 #include "toolkit/TObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class TControlPeer;
+
+namespace toolkit {
+struct Rect;
+}
 
 // A visible control of a form, built by the form from its layout. Positions are in pixels
 // within the parent's client area.
@@ -53,12 +58,14 @@ public:
     // news is the same as the last.
     void Announce(const std::string& news);
 
-    // The toolkit's own side of the control; the program never needs it.
+    // The backend's side of the control; the program never needs it.
     TControlPeer& Peer() const { return *peer_; }
 
-    // Built by the form from its layout; the peer is the toolkit's own.
+    // Built by the form from its layout; the peer is the backend's.
     explicit TControl(std::unique_ptr<TControlPeer> peer);
 
 private:
+    void changeGeometry(const std::function<void(toolkit::Rect&)>& change);
+
     std::unique_ptr<TControlPeer> peer_;
 };

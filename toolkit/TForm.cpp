@@ -1,22 +1,20 @@
 #include "toolkit/TForm.h"
 
-#include "toolkit/qt/FormPeer.h"
-#include "toolkit/qt/FormWindow.h"
-#include "toolkit/qt/Modality.h"
+#include "toolkit/backend/TControlPeer.h"
+#include "toolkit/backend/TFormPeer.h"
 
 namespace {
 
-toolkit::qt::FormPeer& peerOf(const TForm& form) {
-    return static_cast<toolkit::qt::FormPeer&>(form.Peer());
+TFormPeer& peerOf(const TForm& form) {
+    return classPeerOf<TFormPeer>(form);
 }
 
 } // namespace
 
 TForm::TForm(TApplication*, std::string_view layout)
-    : TControl(toolkit::qt::FormPeer::load(layout)) {}
+    : TControl(toolkit::backend::loadForm(layout)) {}
 
 TForm::~TForm() {
-    toolkit::qt::modality::leave(*this);
     peerOf(*this).detach();
 }
 
@@ -25,15 +23,15 @@ std::string TForm::Caption() const {
 }
 
 int TForm::ClientWidth() const {
-    return peerOf(*this).clientSize().width();
+    return peerOf(*this).clientSize().width;
 }
 
 int TForm::ClientHeight() const {
-    return peerOf(*this).clientSize().height();
+    return peerOf(*this).clientSize().height;
 }
 
 void TForm::Close() {
-    peerOf(*this).window().close();
+    peerOf(*this).close();
 }
 
 TModalResult TForm::ShowModal() {
@@ -41,11 +39,11 @@ TModalResult TForm::ShowModal() {
 }
 
 TObject* TForm::findObject(std::string_view name) const {
-    return peerOf(*this).contents().find(name);
+    return peerOf(*this).find(name);
 }
 
 void TForm::connectNotify(std::string_view handler, TNotifyEvent event) {
-    peerOf(*this).contents().connect(handler, event, Name());
+    peerOf(*this).connect(handler, std::move(event));
 }
 
 void TForm::connectClose(std::string_view handler, TCloseEvent event) {

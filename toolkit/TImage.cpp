@@ -1,10 +1,11 @@
 #include "toolkit/TImage.h"
 
 #include "toolkit/TBitmap.h"
-#include "toolkit/qt/ImagePeer.h"
+#include "toolkit/backend/ControlPeers.h"
+#include "toolkit/backend/TControlPeer.h"
 
 TBitmap* TImage::Bitmap() {
-    return &static_cast<toolkit::qt::ImagePeer&>(Peer()).bitmap();
+    return &classPeerOf<TImagePeer>(*this).bitmap();
 }
 
 TCanvas* TImage::Canvas() {
@@ -12,6 +13,5 @@ TCanvas* TImage::Canvas() {
 }
 
 void TImage::SetAccessibleTable(int rows, int columns, TCellNameEvent cellName) {
-    static_cast<toolkit::qt::ImagePeer&>(Peer()).setAccessibleTable(
-        {rows, columns, std::move(cellName)});
+    classPeerOf<TImagePeer>(*this).setAccessibleTable(rows, columns, std::move(cellName));
 }

@@ -1,19 +1,12 @@
 #include "toolkit/TLabel.h"
 
-#include "toolkit/qt/LabelPeer.h"
-
-namespace {
-
-toolkit::qt::LabelPeer& peerOf(const TLabel& label) {
-    return static_cast<toolkit::qt::LabelPeer&>(label.Peer());
-}
-
-} // namespace
+#include "toolkit/backend/ControlPeers.h"
+#include "toolkit/backend/TControlPeer.h"
 
 std::string TLabel::Caption() const {
-    return peerOf(*this).caption();
+    return classPeerOf<TLabelPeer>(*this).caption();
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    peerOf(*this).setCaption(caption);
+    classPeerOf<TLabelPeer>(*this).setCaption(caption);
 }

@@ -1,6 +1,6 @@
 #include "toolkit/TMenuItem.h"
 
-#include "toolkit/qt/TMenuItemPeer.h"
+#include "toolkit/backend/TMenuItemPeer.h"
 
 TMenuItem::TMenuItem(std::unique_ptr<TMenuItemPeer> peer) : peer_(std::move(peer)) {
     peer_->setItem(*this);

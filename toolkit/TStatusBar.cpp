@@ -1,19 +1,12 @@
 #include "toolkit/TStatusBar.h"
 
-#include "toolkit/qt/StatusBarPeer.h"
-
-namespace {
-
-toolkit::qt::StatusBarPeer& peerOf(const TStatusBar& bar) {
-    return static_cast<toolkit::qt::StatusBarPeer&>(bar.Peer());
-}
-
-} // namespace
+#include "toolkit/backend/ControlPeers.h"
+#include "toolkit/backend/TControlPeer.h"
 
 std::string TStatusBar::SimpleText() const {
-    return peerOf(*this).simpleText();
+    return classPeerOf<TStatusBarPeer>(*this).simpleText();
 }
 
 void TStatusBar::SetSimpleText(const std::string& text) {
-    peerOf(*this).setSimpleText(text);
+    classPeerOf<TStatusBarPeer>(*this).setSimpleText(text);
 }

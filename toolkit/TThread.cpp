@@ -1,13 +1,9 @@
 #include "toolkit/TThread.h"
 
-#include "toolkit/qt/Dispatch.h"
-
-#include <QCoreApplication>
+#include "toolkit/Dispatch.h"
+#include "toolkit/backend/WindowSystem.h"
 
 void TThread::Queue(TThreadMethod method) {
-    // A queued invocation on the application object runs in the thread that object lives in,
-    // the window's, whichever thread asks for it.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [method = std::move(method)] { toolkit::qt::runGuarded(method); }, Qt::QueuedConnection);
+    toolkit::backend::postToWindowThread(
+        [method = std::move(method)] { toolkit::runGuarded(method); });
 }

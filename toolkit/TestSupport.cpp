@@ -1,17 +1,17 @@
 #include "toolkit/TestSupport.h"
 
+#include "toolkit/Modality.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TControl.h"
 #include "toolkit/TForm.h"
 #include "toolkit/TMenuItem.h"
-#include "toolkit/qt/ErrorBox.h"
+#include "toolkit/backend/ErrorBox.h"
+#include "toolkit/backend/MainLoop.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/FormWindow.h"
-#include "toolkit/qt/MainLoop.h"
-#include "toolkit/qt/Modality.h"
+#include "toolkit/qt/MenuItemPeer.h"
 #include "toolkit/qt/ProgramEnd.h"
 #include "toolkit/qt/QtText.h"
-#include "toolkit/qt/TMenuItemPeer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -91,7 +91,7 @@ QWidget* activeWindow() {
     if (QWidget* menu = QApplication::activePopupWidget()) {
         return menu;
     }
-    if (const TForm* modal = toolkit::qt::modality::innermost()) {
+    if (const TForm* modal = toolkit::modality::innermost()) {
         return &windowOf(*modal);
     }
     if (QWidget* active = QApplication::activeWindow(); active && active->isVisible()) {
@@ -177,7 +177,7 @@ void Start() {
     static char programName[] = "vantel-tests";
     static char* arguments[] = {programName, nullptr};
     Application->Initialize(1, arguments);
-    toolkit::qt::errorBox::setRecorder([](const std::string& title, const std::string& message) {
+    toolkit::errorBox::setRecorder([](const std::string& title, const std::string& message) {
         recordedBoxes().push_back({title, message});
     });
     if (!driver()) {
@@ -186,7 +186,7 @@ void Start() {
 }
 
 void SetPumpObserver(std::function<void()> observer) {
-    toolkit::qt::mainLoop::setPumpObserver(std::move(observer));
+    toolkit::mainLoop::setPumpObserver(std::move(observer));
 }
 
 void PostCall(std::function<void()> call) {
@@ -209,7 +209,7 @@ void DestroyAllForms() {
 void Finish() {
     DestroyAllForms();
     driver().reset();
-    toolkit::qt::errorBox::setRecorder(nullptr);
+    toolkit::errorBox::setRecorder(nullptr);
     TestSupportAccess::shutdown();
 }
 
@@ -237,12 +237,12 @@ void PostKeyTo(TForm& form, const std::string& key) {
 }
 
 void PostClick(TControl& control) {
-    post([&control] { sendClick(control.Peer().widget()); });
+    post([&control] { sendClick(toolkit::qt::peerOf(control).widget()); });
 }
 
 void PostMenuClick(TMenuItem& item) {
     post([&item] {
-        if (QAction* action = item.Peer().action(); action && clickable(*action)) {
+        if (QAction* action = toolkit::qt::peerOf(item).action(); action && clickable(*action)) {
             action->trigger();
         }
     });
@@ -250,7 +250,7 @@ void PostMenuClick(TMenuItem& item) {
 
 void PostMenuBarClick(TMenuItem& menu) {
     post([&menu] {
-        QAction* action = menu.Peer().action();
+        QAction* action = toolkit::qt::peerOf(menu).action();
         auto* bar = action ? qobject_cast<QMenuBar*>(action->parent()) : nullptr;
         if (!bar) {
             return;
@@ -266,7 +266,7 @@ void PostMenuBarClick(TMenuItem& menu) {
 void PostKeyInMenu(TMenuItem& menu, const std::string& key) {
     const QKeyCombination combination = parseKey(key);
     post([&menu, combination] {
-        QAction* action = menu.Peer().action();
+        QAction* action = toolkit::qt::peerOf(menu).action();
         auto* bar = action ? qobject_cast<QMenuBar*>(action->parent()) : nullptr;
         if (!bar) {
             return;
@@ -299,7 +299,7 @@ void PostCloseBox(TForm& form) {
 }
 
 Rect ControlGeometry(const TControl& control) {
-    const QWidget& widget = control.Peer().widget();
+    const QWidget& widget = toolkit::qt::peerOf(control).widget();
     const FormPeer* form = FormWindow::formOf(widget);
     const QPoint corner = widget.mapTo(&form->client(), QPoint(0, 0));
     return {corner.x(), corner.y(), widget.width(), widget.height()};
@@ -316,7 +316,7 @@ Size OuterSize(const TForm& form) {
 }
 
 Mark ShownMark(const TMenuItem& item) {
-    const QAction& action = *item.Peer().action();
+    const QAction& action = *toolkit::qt::peerOf(item).action();
     if (!action.isCheckable()) {
         return Mark::none;
     }
@@ -327,19 +327,19 @@ Mark ShownMark(const TMenuItem& item) {
 }
 
 std::string ShownText(const TMenuItem& item) {
-    return toolkit::qt::toStdString(item.Peer().action()->text());
+    return toolkit::qt::toStdString(toolkit::qt::peerOf(item).action()->text());
 }
 
 bool ShownVisible(const TMenuItem& item) {
-    return item.Peer().action()->isVisible();
+    return toolkit::qt::peerOf(item).action()->isVisible();
 }
 
 bool ShownEnabled(const TMenuItem& item) {
-    return item.Peer().action()->isEnabled();
+    return toolkit::qt::peerOf(item).action()->isEnabled();
 }
 
 int FontPixels(const TControl& control) {
-    return QFontInfo(control.Peer().widget().font()).pixelSize();
+    return QFontInfo(toolkit::qt::peerOf(control).widget().font()).pixelSize();
 }
 
 std::string DesktopFileName() {
@@ -356,12 +356,12 @@ bool IsShowing(const TForm& form) {
 }
 
 bool HasFocus(const TControl& control) {
-    const QWidget& widget = control.Peer().widget();
+    const QWidget& widget = toolkit::qt::peerOf(control).widget();
     return widget.window()->focusWidget() == &widget;
 }
 
 TForm* ActiveForm() {
-    if (const TForm* modal = toolkit::qt::modality::innermost()) {
+    if (const TForm* modal = toolkit::modality::innermost()) {
         return const_cast<TForm*>(modal);
     }
     QWidget* active = QApplication::activeWindow();
@@ -378,7 +378,7 @@ Frame FrameOf(const TForm& form) {
 }
 
 Image Render(const TControl& control) {
-    return imageOf(control.Peer().widget().grab().toImage());
+    return imageOf(toolkit::qt::peerOf(control).widget().grab().toImage());
 }
 
 // The window system's copy of the window as the last pump painted it. The offscreen platform's

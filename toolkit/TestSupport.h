@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/TScreen.h"
+#include "toolkit/backend/Geometry.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,24 +13,13 @@ class TForm;
 class TMenuItem;
 
 // What tests need to drive forms as a user would and to read back what the screen shows,
-// without Qt. Events posted here wait in the queue like real input: the next message pump
-// (ProcessMessages, a modal loop, Run) dispatches them, so they can land inside a handler
-// that pumps.
+// without the window system's own types; each backend implements it. Events posted here wait
+// in the queue like real input: the next message pump (ProcessMessages, a modal loop, Run)
+// dispatches them, so they can land inside a handler that pumps.
 namespace TestSupport {
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool operator==(const Rect&) const = default;
-};
-
-struct Size {
-    int width = 0;
-    int height = 0;
-    bool operator==(const Size&) const = default;
-};
+using Rect = toolkit::Rect;
+using Size = toolkit::Size;
 
 struct ErrorBox {
     std::string title;

@@ -1,7 +1,7 @@
 #include "toolkit/TControl.h"
 #include "toolkit/TestSupport.h"
 #include "toolkit/qt/QtText.h"
-#include "toolkit/qt/TControlPeer.h"
+#include "toolkit/qt/WidgetPeer.h"
 
 #include <QAccessible>
 #include <QMetaEnum>
@@ -11,7 +11,8 @@ namespace TestSupport {
 namespace {
 
 QAccessibleInterface& interfaceOf(const TControl& control) {
-    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&control.Peer().widget());
+    QAccessibleInterface* found =
+        QAccessible::queryAccessibleInterface(&toolkit::qt::peerOf(control).widget());
     if (!found) {
         throw std::logic_error("no accessible interface for " + control.Name());
     }

@@ -1,10 +1,10 @@
 #include "toolkit/TForm.h"
 #include "toolkit/TMenuItem.h"
 #include "toolkit/TestSupport.h"
+#include "toolkit/qt/MenuItemPeer.h"
 #include "toolkit/qt/QtText.h"
-#include "toolkit/qt/TControlPeer.h"
-#include "toolkit/qt/TMenuItemPeer.h"
 #include "toolkit/qt/Translation.h"
+#include "toolkit/qt/WidgetPeer.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -146,12 +146,12 @@ bool UseLanguage(const std::string& language) {
 }
 
 std::string Mnemonic(const TMenuItem& item) {
-    const QKeySequence key = QKeySequence::mnemonic(item.Peer().action()->text());
+    const QKeySequence key = QKeySequence::mnemonic(toolkit::qt::peerOf(item).action()->text());
     return toolkit::qt::toStdString(key.toString(QKeySequence::PortableText));
 }
 
 std::vector<std::string> CutTexts(const TForm& form) {
-    QWidget& window = form.Peer().widget();
+    QWidget& window = toolkit::qt::peerOf(form).widget();
     window.ensurePolished();
     layOutNow(window);
     std::vector<std::string> cut;

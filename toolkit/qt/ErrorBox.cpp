@@ -1,4 +1,4 @@
-#include "toolkit/qt/ErrorBox.h"
+#include "toolkit/backend/ErrorBox.h"
 
 #include "toolkit/qt/QtText.h"
 
@@ -7,7 +7,7 @@
 #include <iostream>
 #include <utility>
 
-namespace toolkit::qt::errorBox {
+namespace toolkit::errorBox {
 namespace {
 
 Recorder& recorder() {
@@ -38,7 +38,8 @@ void show(const std::string& title, const std::string& message) {
         recorder()(title, message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), toQString(title), toQString(message));
+    QMessageBox::critical(QApplication::activeWindow(), qt::toQString(title),
+                          qt::toQString(message));
 }
 
 ToStandardError::ToStandardError() : previous_(std::exchange(toStandardError, true)) {
@@ -53,4 +54,4 @@ bool ToStandardError::anyWritten() const {
     return errorWritten;
 }
 
-} // namespace toolkit::qt::errorBox
+} // namespace toolkit::errorBox

@@ -1,9 +1,9 @@
-#include "toolkit/qt/MainLoop.h"
+#include "toolkit/backend/MainLoop.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
-namespace toolkit::qt::mainLoop {
+namespace toolkit::mainLoop {
 namespace {
 
 bool endWanted = false;
@@ -43,4 +43,4 @@ void reset() {
     endWanted = false;
 }
 
-} // namespace toolkit::qt::mainLoop
+} // namespace toolkit::mainLoop

@@ -1,9 +1,9 @@
-#include "toolkit/qt/Dispatch.h"
+#include "toolkit/Dispatch.h"
 
+#include "toolkit/Modality.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/qt/Modality.h"
 
-namespace toolkit::qt {
+namespace toolkit {
 
 bool dispatch(const TForm& form, const std::function<void()>& handler) {
     return !modality::blocks(form) && runGuarded(handler);
@@ -21,4 +21,4 @@ bool runGuarded(const std::function<void()>& handler) {
     return false;
 }
 
-} // namespace toolkit::qt
+} // namespace toolkit

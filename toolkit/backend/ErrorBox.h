@@ -4,7 +4,7 @@
 #include <string>
 
 // Where the application's error box goes: on the screen, or to a recorder that tests install.
-namespace toolkit::qt::errorBox {
+namespace toolkit::errorBox {
 
 using Recorder = std::function<void(const std::string& title, const std::string& message)>;
 
@@ -28,4 +28,4 @@ private:
     bool previous_;
 };
 
-} // namespace toolkit::qt::errorBox
+} // namespace toolkit::errorBox

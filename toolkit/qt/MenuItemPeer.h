@@ -1,5 +1,8 @@
 #pragma once
 
+#include "toolkit/TMenuItem.h"
+#include "toolkit/backend/TMenuItemPeer.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -7,44 +10,41 @@
 #include <string>
 #include <vector>
 
-class TMenuItem;
-
 namespace toolkit::qt {
+
 class FormPeer;
 class LayoutObject;
-} // namespace toolkit::qt
 
 // The Qt side of a menu item: a QAction in its parent's menu, with a submenu once it has
 // items. The toolkit keeps the check mark and shows it: a checked item is checkable and
 // checked, any other is not checkable, so an item shows a mark or nothing and choosing it
 // never changes the mark. The shortcut is only shown in the menu; the form routes the key.
-class TMenuItemPeer {
+class MenuItemPeer : public TMenuItemPeer {
 public:
-    TMenuItemPeer(toolkit::qt::LayoutObject& layout, TMenuItemPeer& parent,
-                  toolkit::qt::FormPeer& form);
-    TMenuItemPeer(const TMenuItemPeer&) = delete;
-    TMenuItemPeer& operator=(const TMenuItemPeer&) = delete;
-    virtual ~TMenuItemPeer();
+    MenuItemPeer(LayoutObject& layout, MenuItemPeer& parent, FormPeer& form);
+    MenuItemPeer(const MenuItemPeer&) = delete;
+    MenuItemPeer& operator=(const MenuItemPeer&) = delete;
+    ~MenuItemPeer() override;
 
-    void setItem(TMenuItem& item) { item_ = &item; }
+    void setItem(TMenuItem& item) override { item_ = &item; }
 
-    const std::string& name() const { return name_; }
-    const std::string& caption() const { return caption_; }
-    const std::string& shortcutText() const { return shortcutText_; }
+    const std::string& name() const override { return name_; }
+    const std::string& caption() const override { return caption_; }
+    const std::string& shortcutText() const override { return shortcutText_; }
     const QKeySequence& shortcut() const { return shortcut_; }
 
-    bool checked() const { return checked_; }
-    void setChecked(bool checked);
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled);
-    bool visible() const { return visible_; }
-    void setVisible(bool visible);
+    bool checked() const override { return checked_; }
+    void setChecked(bool checked) override;
+    bool enabled() const override { return enabled_; }
+    void setEnabled(bool enabled) override;
+    bool visible() const override { return visible_; }
+    void setVisible(bool visible) override;
 
-    const std::vector<TMenuItem*>& items() const { return items_; }
+    const std::vector<TMenuItem*>& items() const override { return items_; }
     void addChild(TMenuItem& child);
 
     QAction* action() const { return action_; }
-    toolkit::qt::FormPeer& form() const { return form_; }
+    FormPeer& form() const { return form_; }
     virtual QMenuBar* menuBar() const { return nullptr; }
 
     // Runs the item's OnClick, as choosing it in the menu or pressing its shortcut does, while
@@ -52,7 +52,7 @@ public:
     void choose();
 
 protected:
-    TMenuItemPeer(std::string name, toolkit::qt::FormPeer& form);
+    MenuItemPeer(std::string name, FormPeer& form);
     // Where the actions of this item's children go.
     virtual QWidget& container();
 
@@ -63,7 +63,7 @@ private:
     std::string caption_;
     std::string shortcutText_;
     QKeySequence shortcut_;
-    toolkit::qt::FormPeer& form_;
+    FormPeer& form_;
     TMenuItem* item_ = nullptr;
     QPointer<QAction> action_;
     QWidget* owner_ = nullptr;
@@ -74,10 +74,8 @@ private:
     bool visible_ = true;
 };
 
-namespace toolkit::qt {
-
 // The menu bar of a form; its items are the menu-bar entries.
-class MainMenuPeer : public TMenuItemPeer {
+class MainMenuPeer : public MenuItemPeer {
 public:
     MainMenuPeer(std::string name, FormPeer& form);
     ~MainMenuPeer() override;
@@ -90,5 +88,10 @@ protected:
 private:
     QPointer<QMenuBar> menuBar_;
 };
+
+// The Qt peer of any menu item the Qt backend built.
+inline MenuItemPeer& peerOf(const TMenuItem& item) {
+    return static_cast<MenuItemPeer&>(item.Peer());
+}
 
 } // namespace toolkit::qt

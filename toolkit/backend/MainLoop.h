@@ -5,7 +5,7 @@
 // The toolkit's two message loops, the application's and a modal form's, are this one: it
 // dispatches events as they come until its condition holds. Nested pumps (ProcessMessages)
 // change the condition; the loop sees it once control is back in it.
-namespace toolkit::qt::mainLoop {
+namespace toolkit::mainLoop {
 
 void runUntil(const std::function<bool()>& done);
 
@@ -20,4 +20,4 @@ void requestEnd();
 bool endRequested();
 void reset();
 
-} // namespace toolkit::qt::mainLoop
+} // namespace toolkit::mainLoop

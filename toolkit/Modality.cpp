@@ -1,8 +1,8 @@
-#include "toolkit/qt/Modality.h"
+#include "toolkit/Modality.h"
 
 #include <vector>
 
-namespace toolkit::qt::modality {
+namespace toolkit::modality {
 namespace {
 
 std::vector<const TForm*>& stack() {
@@ -32,4 +32,4 @@ bool blocks(const TForm& form) {
     return anyOpen() && innermost() != &form;
 }
 
-} // namespace toolkit::qt::modality
+} // namespace toolkit::modality

@@ -1,4 +1,4 @@
-#include "toolkit/qt/TMenuItemPeer.h"
+#include "toolkit/qt/MenuItemPeer.h"
 
 #include "toolkit/TMenuItem.h"
 #include "toolkit/qt/FormPeer.h"
@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace toolkit::qt {
 namespace {
 
 const QString kSeparatorCaption = "-";
@@ -23,20 +24,19 @@ QString menuText(const QString& caption, const QKeySequence& shortcut) {
 
 } // namespace
 
-TMenuItemPeer::TMenuItemPeer(std::string name, toolkit::qt::FormPeer& form)
+MenuItemPeer::MenuItemPeer(std::string name, FormPeer& form)
     : name_(std::move(name)), form_(form) {}
 
-TMenuItemPeer::TMenuItemPeer(toolkit::qt::LayoutObject& layout, TMenuItemPeer& parent,
-                             toolkit::qt::FormPeer& form)
-    : TMenuItemPeer(layout.text("name").toStdString(), form) {
+MenuItemPeer::MenuItemPeer(LayoutObject& layout, MenuItemPeer& parent, FormPeer& form)
+    : MenuItemPeer(layout.text("name").toStdString(), form) {
     const QString caption = layout.caption("Caption");
     const QString shortcut = layout.optionalText("ShortCut").value_or(QString());
     shortcut_ = QKeySequence::fromString(shortcut, QKeySequence::PortableText);
     if (shortcut_.count() > 1 || (shortcut_.isEmpty() != shortcut.isEmpty())) {
         layout.fail("'ShortCut' cannot be '" + shortcut.toStdString() + "'");
     }
-    caption_ = toolkit::qt::toStdString(caption);
-    shortcutText_ = toolkit::qt::toStdString(shortcut);
+    caption_ = toStdString(caption);
+    shortcutText_ = toStdString(shortcut);
     QWidget& menu = parent.container();
     owner_ = &menu;
     // A separator is a line only: a separator with text would show as a titled section.
@@ -55,42 +55,42 @@ TMenuItemPeer::TMenuItemPeer(toolkit::qt::LayoutObject& layout, TMenuItemPeer& p
 
 // Children go first (the form destroys its components in reverse order of creation), so the
 // action and the submenu are still ours here.
-TMenuItemPeer::~TMenuItemPeer() {
+MenuItemPeer::~MenuItemPeer() {
     delete submenu_;
     delete action_.data();
 }
 
-void TMenuItemPeer::setChecked(bool checked) {
+void MenuItemPeer::setChecked(bool checked) {
     checked_ = checked;
     showMark();
 }
 
-void TMenuItemPeer::showMark() {
+void MenuItemPeer::showMark() {
     if (action_) {
         action_->setCheckable(checked_);
         action_->setChecked(checked_);
     }
 }
 
-void TMenuItemPeer::setEnabled(bool enabled) {
+void MenuItemPeer::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (action_) {
         action_->setEnabled(enabled);
     }
 }
 
-void TMenuItemPeer::setVisible(bool visible) {
+void MenuItemPeer::setVisible(bool visible) {
     visible_ = visible;
     if (action_) {
         action_->setVisible(visible);
     }
 }
 
-void TMenuItemPeer::addChild(TMenuItem& child) {
+void MenuItemPeer::addChild(TMenuItem& child) {
     items_.push_back(&child);
 }
 
-QWidget& TMenuItemPeer::container() {
+QWidget& MenuItemPeer::container() {
     if (!submenu_) {
         auto* menu = new QMenu(owner_);
         action_->setMenu(menu);
@@ -99,7 +99,7 @@ QWidget& TMenuItemPeer::container() {
     return *submenu_;
 }
 
-void TMenuItemPeer::choose() {
+void MenuItemPeer::choose() {
     form_.dispatch([this] {
         if (enabled_ && item_->OnClick) {
             item_->OnClick(item_);
@@ -107,10 +107,8 @@ void TMenuItemPeer::choose() {
     });
 }
 
-namespace toolkit::qt {
-
 MainMenuPeer::MainMenuPeer(std::string name, FormPeer& form)
-    : TMenuItemPeer(std::move(name), form), menuBar_(new QMenuBar(&form.window())) {
+    : MenuItemPeer(std::move(name), form), menuBar_(new QMenuBar(&form.window())) {
     menuBar_->setNativeMenuBar(false);
     menuBar_->hide();
 }

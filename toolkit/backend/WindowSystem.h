@@ -1,0 +1,47 @@
+#pragma once
+
+#include "toolkit/TScreen.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// What the application object asks of the backend beyond its forms and its message loop.
+namespace toolkit::backend {
+
+// The window system, open while this lives.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+};
+
+// Opens the window system with the program's command line, from which it takes its own options
+// (argv must outlive it), and installs the translation of the user's language. When no
+// graphical display can be opened, one line on standard error says so and the program ends
+// with a failure status.
+std::unique_ptr<WindowSystem> openWindowSystem(int argc, char** argv);
+
+// The name of the program's menu entry without ".desktop", by which the desktop knows it.
+void setDesktopFileName(const std::string& name);
+
+// Watches, while it lives, for the requests from outside to end the program (SIGTERM and SIGHUP
+// here, the end of the session) and calls its handler on the window's thread at the first.
+class TerminationWatch {
+public:
+    virtual ~TerminationWatch() = default;
+};
+
+std::unique_ptr<TerminationWatch> watchTermination(std::function<void()> onRequest);
+
+// Ends the process at once with the status, without unwinding; in tests, what they record.
+void endProgram(int status);
+
+// Hands `call` to the window's thread, to run where it dispatches messages; callable from any
+// thread.
+void postToWindowThread(std::function<void()> call);
+
+// The cursor of the whole application changes from `shown` to `wanted`; crDefault is none of
+// the application's own.
+void changeCursor(TCursor shown, TCursor wanted);
+
+} // namespace toolkit::backend
