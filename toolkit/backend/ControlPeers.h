@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/TBitBtn.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TImage.h"
+#include "toolkit/core/TBitBtn.h"
+#include "toolkit/core/TForm.h"
+#include "toolkit/core/TImage.h"
 
 #include <string>
 

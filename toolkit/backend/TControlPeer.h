@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/TControl.h"
 #include "toolkit/backend/Geometry.h"
+#include "toolkit/core/TControl.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/TForm.h"
 #include "toolkit/backend/Geometry.h"
+#include "toolkit/core/TForm.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TScreen.h"
+#include "toolkit/core/TScreen.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "toolkit/qt/BitBtnPeer.h"
 
-#include "toolkit/TBitBtn.h"
+#include "toolkit/core/TBitBtn.h"
 #include "toolkit/qt/GlyphButton.h"
 #include "toolkit/qt/LayoutObject.h"
 #include "toolkit/qt/ScaledPicture.h"

@@ -1,6 +1,6 @@
 #include "toolkit/qt/ButtonPeer.h"
 
-#include "toolkit/TButton.h"
+#include "toolkit/core/TButton.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/LayoutObject.h"
 

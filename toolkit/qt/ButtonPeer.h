@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TForm.h"
+#include "toolkit/core/TForm.h"
 #include "toolkit/qt/PushButtonPeer.h"
 
 namespace toolkit::qt {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TObject.h"
+#include "toolkit/core/TObject.h"
 
 #include <functional>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/TForm.h"
 #include "toolkit/backend/TFormPeer.h"
+#include "toolkit/core/TForm.h"
 #include "toolkit/qt/FormContents.h"
 #include "toolkit/qt/WidgetPeer.h"
 

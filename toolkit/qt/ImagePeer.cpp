@@ -1,6 +1,6 @@
 #include "toolkit/qt/ImagePeer.h"
 
-#include "toolkit/TBitmap.h"
+#include "toolkit/graphics/TBitmap.h"
 #include "toolkit/qt/ImageView.h"
 #include "toolkit/qt/LayoutObject.h"
 

@@ -1,6 +1,6 @@
 #include "toolkit/qt/MenuItemPeer.h"
 
-#include "toolkit/TMenuItem.h"
+#include "toolkit/core/TMenuItem.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/LayoutObject.h"

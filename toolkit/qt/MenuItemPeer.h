@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/TMenuItem.h"
 #include "toolkit/backend/TMenuItemPeer.h"
+#include "toolkit/core/TMenuItem.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "toolkit/Translated.h"
+#include "toolkit/core/Translated.h"
 
 #include "toolkit/qt/QtText.h"
 #include "toolkit/qt/Translation.h"

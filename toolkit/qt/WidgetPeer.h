@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/TFont.h"
 #include "toolkit/backend/TControlPeer.h"
+#include "toolkit/core/TFont.h"
 #include "toolkit/qt/FontSpec.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "ChildProcess.h"
 #include "RegistryFixture.h"
 #include "SignalPipe.h"
-#include "toolkit/ERegistryException.h"
-#include "toolkit/TRegistry.h"
+#include "toolkit/registry/ERegistryException.h"
+#include "toolkit/registry/TRegistry.h"
 
 #include <chrono>
 #include <fcntl.h>

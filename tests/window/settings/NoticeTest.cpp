@@ -1,7 +1,7 @@
 #include "SettingsFixture.h"
 #include "tests/support/FileBytes.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/TForm1.h"
 
 #include <filesystem>
