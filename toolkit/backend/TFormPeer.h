@@ -18,7 +18,8 @@ public:
     virtual std::string caption() const = 0;
     virtual toolkit::Size clientSize() const = 0;
 
-    // Runs the form's close as the close box does, as asked by the program itself.
+    // Asks the form to close as TForm::Close says; unlike the close box, also while a modal
+    // form is above it.
     virtual void close() = 0;
     virtual TModalResult showModal() = 0;
 
@@ -29,7 +30,8 @@ public:
     virtual void connectClose(std::string_view handler, TCloseEvent event) = 0;
     virtual void connectKey(std::string_view handler, TKeyEvent event) = 0;
 
-    // The form is going: nothing of the window system reaches it any more.
+    // The form is going: nothing of the window system reaches it any more, and it blocks no
+    // other form.
     virtual void detach() = 0;
 };
 

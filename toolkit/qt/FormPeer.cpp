@@ -162,7 +162,7 @@ FormPeer::FormPeer(LayoutObject& layout)
 
 FormPeer::~FormPeer() = default;
 
-// Input already waiting for the form finds no modal form there any more.
+// A form that goes while it is shown modally blocks the other forms no longer.
 void FormPeer::detach() {
     modality::leave(form());
     window().setPeer(nullptr);
