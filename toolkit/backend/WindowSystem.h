@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-// What the application object asks of the backend beyond its forms and its message loop.
+// What the toolkit's classes ask of a backend beyond its forms and controls.
 namespace toolkit::backend {
 
 // The window system, open while this lives.
@@ -35,6 +35,16 @@ std::unique_ptr<TerminationWatch> watchTermination(std::function<void()> onReque
 
 // Ends the process at once with the status, without unwinding; in tests, what they record.
 void endProgram(int status);
+
+// The message loop's steps: dispatch everything waiting, painting included; wait for the next
+// message and dispatch what has come; make a wait return (callable while none waits).
+void dispatchWaiting();
+void waitAndDispatch();
+void wakeMessageLoop();
+
+// The standard error box with the error icon, titled `title`, until the user closes it; false,
+// and nothing shown, while no window system is open.
+bool showErrorBox(const std::string& title, const std::string& message);
 
 // Hands `call` to the window's thread, to run where it dispatches messages; callable from any
 // thread.

@@ -1,8 +1,8 @@
 #include "toolkit/core/TApplication.h"
 
-#include "toolkit/backend/ErrorBox.h"
-#include "toolkit/backend/MainLoop.h"
 #include "toolkit/backend/WindowSystem.h"
+#include "toolkit/core/ErrorBox.h"
+#include "toolkit/core/MainLoop.h"
 #include "toolkit/core/TForm.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "toolkit/qt/FormPeer.h"
 
-#include "toolkit/backend/MainLoop.h"
 #include "toolkit/core/Dispatch.h"
+#include "toolkit/core/MainLoop.h"
 #include "toolkit/core/Modality.h"
 #include "toolkit/core/TApplication.h"
 #include "toolkit/core/TMenuItem.h"

@@ -2,12 +2,15 @@
 
 #include "toolkit/qt/KeyRouter.h"
 #include "toolkit/qt/ProgramEnd.h"
+#include "toolkit/qt/QtText.h"
 #include "toolkit/qt/TerminationWatch.h"
 #include "toolkit/qt/Translation.h"
 #include "toolkit/qt/WindowSystemStart.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QMessageBox>
 
 namespace toolkit::qt {
 namespace {
@@ -65,6 +68,29 @@ std::unique_ptr<TerminationWatch> watchTermination(std::function<void()> onReque
 
 void endProgram(int status) {
     qt::programEnd::end(status);
+}
+
+void dispatchWaiting() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void waitAndDispatch() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void wakeMessageLoop() {
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->wakeUp();
+    }
+}
+
+bool showErrorBox(const std::string& title, const std::string& message) {
+    if (!qApp) {
+        return false;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), qt::toQString(title),
+                          qt::toQString(message));
+    return true;
 }
 
 // A queued invocation on the application object runs in the thread that object lives in, the

@@ -1,7 +1,7 @@
 #include "toolkit/testing/TestSupport.h"
 
-#include "toolkit/backend/ErrorBox.h"
-#include "toolkit/backend/MainLoop.h"
+#include "toolkit/core/ErrorBox.h"
+#include "toolkit/core/MainLoop.h"
 #include "toolkit/core/Modality.h"
 #include "toolkit/core/TApplication.h"
 #include "toolkit/core/TControl.h"

@@ -1,9 +1,7 @@
-#include "toolkit/backend/ErrorBox.h"
+#include "toolkit/core/ErrorBox.h"
 
-#include "toolkit/qt/QtText.h"
+#include "toolkit/backend/WindowSystem.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <iostream>
 #include <utility>
 
@@ -30,16 +28,11 @@ void setRecorder(Recorder recorder) {
 }
 
 void show(const std::string& title, const std::string& message) {
-    if (toStandardError || (!recorder() && !qApp)) {
-        writeLine(title, message);
-        return;
-    }
-    if (recorder()) {
+    if (!toStandardError && recorder()) {
         recorder()(title, message);
-        return;
+    } else if (toStandardError || !backend::showErrorBox(title, message)) {
+        writeLine(title, message);
     }
-    QMessageBox::critical(QApplication::activeWindow(), qt::toQString(title),
-                          qt::toQString(message));
 }
 
 ToStandardError::ToStandardError() : previous_(std::exchange(toStandardError, true)) {

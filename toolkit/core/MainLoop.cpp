@@ -1,7 +1,6 @@
-#include "toolkit/backend/MainLoop.h"
+#include "toolkit/core/MainLoop.h"
 
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
+#include "toolkit/backend/WindowSystem.h"
 
 namespace toolkit::mainLoop {
 namespace {
@@ -13,7 +12,7 @@ std::function<void()> pumpObserver;
 
 void runUntil(const std::function<bool()>& done) {
     while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        backend::waitAndDispatch();
     }
 }
 
@@ -21,7 +20,7 @@ void pump() {
     if (pumpObserver) {
         pumpObserver();
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    backend::dispatchWaiting();
 }
 
 void setPumpObserver(std::function<void()> observer) {
@@ -30,9 +29,7 @@ void setPumpObserver(std::function<void()> observer) {
 
 void requestEnd() {
     endWanted = true;
-    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
-        dispatcher->wakeUp();
-    }
+    backend::wakeMessageLoop();
 }
 
 bool endRequested() {
