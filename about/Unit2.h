@@ -1,10 +1,10 @@
 #pragma once
 
-#include "toolkit/TButton.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TPanel.h"
+#include "toolkit/core/TButton.h"
+#include "toolkit/core/TForm.h"
+#include "toolkit/core/TImage.h"
+#include "toolkit/core/TLabel.h"
+#include "toolkit/core/TPanel.h"
 
 namespace Unit2 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "toolkit/TButton.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TLabel.h"
+#include "toolkit/core/TButton.h"
+#include "toolkit/core/TForm.h"
+#include "toolkit/core/TLabel.h"
 
 namespace Unit5 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "toolkit/TButton.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TPanel.h"
+#include "toolkit/core/TButton.h"
+#include "toolkit/core/TForm.h"
+#include "toolkit/core/TLabel.h"
+#include "toolkit/core/TPanel.h"
 
 #include <array>
 

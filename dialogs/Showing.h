@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TForm.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TForm.h"
 
 // How the program's dialogs are made and shown.
 namespace Dialogs {

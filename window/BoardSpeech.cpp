@@ -1,6 +1,6 @@
 #include "window/BoardSpeech.h"
 
-#include "toolkit/Translated.h"
+#include "toolkit/core/Translated.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 #include "window/TwoPlayers.h"

@@ -1,7 +1,7 @@
 #include "window/CommandLine.h"
 
 #include "resources/Version.h"
-#include "toolkit/WindowSystemOptions.h"
+#include "toolkit/core/WindowSystemOptions.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Gioco.h"
-#include "toolkit/TColor.h"
+#include "toolkit/graphics/TColor.h"
 #include "window/MoveHistory.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "window/Outcome.h"
 
-#include "toolkit/Translated.h"
+#include "toolkit/core/Translated.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "window/Painter.h"
 
-#include "toolkit/Sleep.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TCanvas.h"
-#include "toolkit/TImage.h"
+#include "toolkit/core/Sleep.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TImage.h"
+#include "toolkit/graphics/TCanvas.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 #include "window/WinLine.h"

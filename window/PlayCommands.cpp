@@ -1,6 +1,6 @@
 #include "window/PlayCommands.h"
 
-#include "toolkit/Translated.h"
+#include "toolkit/core/Translated.h"
 #include "window/GameState.h"
 #include "window/Hint.h"
 #include "window/Painter.h"

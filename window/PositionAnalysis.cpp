@@ -1,7 +1,7 @@
 #include "window/PositionAnalysis.h"
 
 #include "engine/MoveText.h"
-#include "toolkit/Translated.h"
+#include "toolkit/core/Translated.h"
 #include "window/GameState.h"
 #include "window/Outcome.h"
 #include "window/StatusLine.h"

@@ -2,7 +2,7 @@
 
 #include "about/Unit2.h"
 #include "resources/Version.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/TForm1.h"
 
 namespace Unit1 {

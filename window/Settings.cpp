@@ -1,9 +1,9 @@
 #include "window/Settings.h"
 
-#include "toolkit/ERegistryException.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TRegistry.h"
-#include "toolkit/Translated.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/Translated.h"
+#include "toolkit/registry/ERegistryException.h"
+#include "toolkit/registry/TRegistry.h"
 #include "window/GameState.h"
 #include "window/ManColour.h"
 #include "window/PerfectPlay.h"

@@ -1,7 +1,7 @@
 #include "window/SolverWorker.h"
 
 #include "engine/ShippedBook.h"
-#include "toolkit/TThread.h"
+#include "toolkit/core/TThread.h"
 
 #include <algorithm>
 #include <future>

@@ -1,8 +1,8 @@
 #include "window/Statistics.h"
 
-#include "toolkit/ERegistryException.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TRegistry.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/registry/ERegistryException.h"
+#include "toolkit/registry/TRegistry.h"
 #include "window/GameState.h"
 #include "window/Settings.h"
 

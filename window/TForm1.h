@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/Gioco.h"
-#include "toolkit/TBitBtn.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TMainMenu.h"
-#include "toolkit/TMenuItem.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TStatusBar.h"
+#include "toolkit/core/TBitBtn.h"
+#include "toolkit/core/TForm.h"
+#include "toolkit/core/TImage.h"
+#include "toolkit/core/TLabel.h"
+#include "toolkit/core/TMainMenu.h"
+#include "toolkit/core/TMenuItem.h"
+#include "toolkit/core/TPanel.h"
+#include "toolkit/core/TStatusBar.h"
 #include "window/SolverWorker.h"
 
 #include <array>

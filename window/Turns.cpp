@@ -1,8 +1,8 @@
 #include "window/Turns.h"
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TScreen.h"
-#include "toolkit/Translated.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TScreen.h"
+#include "toolkit/core/Translated.h"
 #include "window/BoardSpeech.h"
 #include "window/GameState.h"
 #include "window/ManColour.h"

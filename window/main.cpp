@@ -1,4 +1,4 @@
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/CommandLine.h"
 #include "window/Program.h"
 

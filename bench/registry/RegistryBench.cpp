@@ -4,7 +4,7 @@
 // each write a replacement of the file under its lock, flushed to the disk. Both sizes should
 // take about the same time per byte, and the one at the limit well under half a second.
 
-#include "toolkit/TRegistry.h"
+#include "toolkit/registry/TRegistry.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

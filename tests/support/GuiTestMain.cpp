@@ -1,4 +1,4 @@
-#include "toolkit/TestSupport.h"
+#include "toolkit/testing/TestSupport.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

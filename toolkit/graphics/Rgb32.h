@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TColor.h"
+#include "toolkit/graphics/TColor.h"
 
 #include <cstdint>
 

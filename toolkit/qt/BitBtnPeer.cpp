@@ -1,6 +1,6 @@
 #include "toolkit/qt/BitBtnPeer.h"
 
-#include "toolkit/TBitBtn.h"
+#include "toolkit/core/TBitBtn.h"
 #include "toolkit/qt/GlyphButton.h"
 #include "toolkit/qt/LayoutObject.h"
 #include "toolkit/qt/ScaledPicture.h"
@@ -77,7 +77,7 @@ void loadGlyph(GlyphButton& button, LayoutObject& layout) {
 BitBtnPeer::BitBtnPeer(const ComponentSpec& component, LayoutObject& layout)
     : PushButtonPeer(component, std::make_unique<GlyphButton>(&component.parent),
                      layout.optionalCaption("Caption").value_or(QString())) {
-    button().setCaption(caption());
+    button().setCaption(captionText());
     loadGlyph(button(), layout);
     button().setGlyphLayout(layout.choice<TButtonLayout>("Layout",
                                                          {{"blGlyphLeft", blGlyphLeft},

@@ -1,6 +1,6 @@
 #include "toolkit/qt/ButtonPeer.h"
 
-#include "toolkit/TButton.h"
+#include "toolkit/core/TButton.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/LayoutObject.h"
 
@@ -14,7 +14,7 @@ ButtonPeer::ButtonPeer(const ComponentSpec& component, LayoutObject& layout)
       default_(layout.boolean("Default", false)), cancel_(layout.boolean("Cancel", false)),
       modalResult_(layout.optionalInteger("ModalResult").value_or(mrNone)) {
     auto& button = static_cast<QPushButton&>(widget());
-    button.setText(caption());
+    button.setText(captionText());
     // The caption's mnemonic is the form's to route, not Qt's.
     button.setShortcut(QKeySequence());
     button.setAutoDefault(false);

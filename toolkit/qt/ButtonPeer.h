@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TForm.h"
+#include "toolkit/core/TForm.h"
 #include "toolkit/qt/PushButtonPeer.h"
 
 namespace toolkit::qt {
@@ -10,13 +10,13 @@ class LayoutObject;
 // A TButton: caption, "Default" (Enter presses it), "Cancel" (Escape presses it) and
 // "ModalResult" (pressing it ends the modal showing of its form with that result, after its
 // OnClick).
-class ButtonPeer : public PushButtonPeer {
+class ButtonPeer : public PushButtonPeer, public TButtonPeer {
 public:
     ButtonPeer(const ComponentSpec& component, LayoutObject& layout);
 
     bool isDefault() const override { return default_; }
     bool isCancel() const override { return cancel_; }
-    TModalResult modalResult() const { return modalResult_; }
+    TModalResult modalResult() const override { return modalResult_; }
 
 protected:
     void clicked() override;

@@ -1,21 +1,21 @@
 #include "toolkit/qt/ComponentFactory.h"
 
-#include "toolkit/TBitBtn.h"
-#include "toolkit/TButton.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TMainMenu.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TStatusBar.h"
+#include "toolkit/core/TBitBtn.h"
+#include "toolkit/core/TButton.h"
+#include "toolkit/core/TImage.h"
+#include "toolkit/core/TLabel.h"
+#include "toolkit/core/TMainMenu.h"
+#include "toolkit/core/TPanel.h"
+#include "toolkit/core/TStatusBar.h"
 #include "toolkit/qt/BitBtnPeer.h"
 #include "toolkit/qt/ButtonPeer.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/ImagePeer.h"
 #include "toolkit/qt/LabelPeer.h"
 #include "toolkit/qt/LayoutObject.h"
+#include "toolkit/qt/MenuItemPeer.h"
 #include "toolkit/qt/PanelPeer.h"
 #include "toolkit/qt/StatusBarPeer.h"
-#include "toolkit/qt/TMenuItemPeer.h"
 
 #include <algorithm>
 #include <functional>
@@ -32,9 +32,9 @@ ComponentSpec specOf(LayoutObject& layout, const BuildSite& site) {
             font ? site.font.overriddenBy(*font) : site.font, site.form};
 }
 
-void readCommon(LayoutObject& layout, TControlPeer& peer, TabStops& tabStops) {
-    peer.setGeometry(QRect(layout.integer("Left"), layout.integer("Top"), layout.integer("Width"),
-                           layout.integer("Height")));
+void readCommon(LayoutObject& layout, WidgetPeer& peer, TabStops& tabStops) {
+    peer.setGeometry(Rect{layout.integer("Left"), layout.integer("Top"), layout.integer("Width"),
+                          layout.integer("Height")});
     peer.setVisible(layout.boolean("Visible", true));
     peer.setEnabled(layout.boolean("Enabled", true));
     if (const auto tabOrder = layout.optionalInteger("TabOrder")) {
@@ -62,10 +62,10 @@ Control& create(LayoutObject& layout, const BuildSite& site, TabStops& tabStops)
     return controlRef;
 }
 
-void buildMenuItems(std::vector<LayoutObject> items, TMenuItemPeer& parent, const BuildSite& site) {
+void buildMenuItems(std::vector<LayoutObject> items, MenuItemPeer& parent, const BuildSite& site) {
     for (LayoutObject& layout : items) {
-        auto peer = std::make_unique<TMenuItemPeer>(layout, parent, site.form);
-        TMenuItemPeer& peerRef = *peer;
+        auto peer = std::make_unique<MenuItemPeer>(layout, parent, site.form);
+        MenuItemPeer& peerRef = *peer;
         auto item = std::make_unique<TMenuItem>(std::move(peer));
         TMenuItem& itemRef = *item;
         site.form.contents().add(std::move(item), peerRef.name(), layout.context());
@@ -79,7 +79,7 @@ void buildMenuItems(std::vector<LayoutObject> items, TMenuItemPeer& parent, cons
 
 void buildMainMenu(LayoutObject& layout, const BuildSite& site) {
     auto peer = std::make_unique<MainMenuPeer>(layout.text("name").toStdString(), site.form);
-    TMenuItemPeer& peerRef = *peer;
+    MenuItemPeer& peerRef = *peer;
     auto menu = std::make_unique<TMainMenu>(std::move(peer));
     site.form.contents().add(std::move(menu), peerRef.name(), layout.context());
     buildMenuItems(layout.objects("items"), peerRef, site);
@@ -88,7 +88,7 @@ void buildMainMenu(LayoutObject& layout, const BuildSite& site) {
 void buildPanel(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     TPanel& panel = create<TPanel, PanelPeer>(layout, site, tabStops);
     buildComponents(layout.objects("components"),
-                    BuildSite{site.form, panel.Peer().widget(), panel.Peer().fontSpec()});
+                    BuildSite{site.form, peerOf(panel).widget(), peerOf(panel).fontSpec()});
 }
 
 void buildBitBtn(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
@@ -105,7 +105,7 @@ void buildButton(LayoutObject& layout, const BuildSite& site, TabStops& tabStops
 
 void buildStatusBar(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     TStatusBar& bar = create<TStatusBar, StatusBarPeer>(layout, site, tabStops);
-    site.form.contents().addDocked(bar.Peer());
+    site.form.contents().addDocked(peerOf(bar));
 }
 
 void buildComponent(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {

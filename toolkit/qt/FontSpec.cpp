@@ -1,6 +1,6 @@
 #include "toolkit/qt/FontSpec.h"
 
-#include "toolkit/TFont.h"
+#include "toolkit/core/TFont.h"
 #include "toolkit/qt/LayoutObject.h"
 
 namespace toolkit::qt {

@@ -1,6 +1,6 @@
 #include "toolkit/qt/FormContents.h"
 
-#include "toolkit/Exception.h"
+#include "toolkit/core/Exception.h"
 
 #include <algorithm>
 

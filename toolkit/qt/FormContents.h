@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TObject.h"
+#include "toolkit/core/TObject.h"
 
 #include <functional>
 #include <map>
@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-class TControlPeer;
 class TMenuItem;
 
 namespace toolkit::qt {
 
 class PushButtonPeer;
+class WidgetPeer;
 
 // Everything a form's layout created: the components by name, in the order of creation (and
 // destroyed in the reverse order, children before their parents), the buttons and menu items
@@ -34,8 +34,8 @@ public:
     void addButton(PushButtonPeer& button) { buttons_.push_back(&button); }
     const std::vector<PushButtonPeer*>& buttons() const { return buttons_; }
     // Controls docked to an edge of the client area, laid out again when it changes size.
-    void addDocked(TControlPeer& control) { docked_.push_back(&control); }
-    const std::vector<TControlPeer*>& docked() const { return docked_; }
+    void addDocked(WidgetPeer& control) { docked_.push_back(&control); }
+    const std::vector<WidgetPeer*>& docked() const { return docked_; }
     void addMenuItem(TMenuItem& item) { menuItems_.push_back(&item); }
     const std::vector<TMenuItem*>& menuItems() const { return menuItems_; }
 
@@ -57,7 +57,7 @@ private:
     std::map<std::string, TObject*, std::less<>> byName_;
     std::vector<PushButtonPeer*> buttons_;
     std::vector<TMenuItem*> menuItems_;
-    std::vector<TControlPeer*> docked_;
+    std::vector<WidgetPeer*> docked_;
     std::vector<Binding> bindings_;
 };
 

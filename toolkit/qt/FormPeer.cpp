@@ -1,16 +1,17 @@
 #include "toolkit/qt/FormPeer.h"
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TMenuItem.h"
+#include "toolkit/core/Dispatch.h"
+#include "toolkit/core/MainLoop.h"
+#include "toolkit/core/Modality.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TMenuItem.h"
 #include "toolkit/qt/ComponentFactory.h"
-#include "toolkit/qt/Dispatch.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/LayoutObject.h"
-#include "toolkit/qt/MainLoop.h"
-#include "toolkit/qt/Modality.h"
+#include "toolkit/qt/MenuItemPeer.h"
 #include "toolkit/qt/PushButtonPeer.h"
+#include "toolkit/qt/QtGeometry.h"
 #include "toolkit/qt/QtText.h"
-#include "toolkit/qt/TMenuItemPeer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,8 +134,8 @@ std::unique_ptr<FormPeer> FormPeer::load(std::string_view layout) {
 }
 
 FormPeer::FormPeer(LayoutObject& layout)
-    : TControlPeer(layout.text("name").toStdString(),
-                   std::make_unique<FormWindow>(windowFlags(layout)), formFont(layout)) {
+    : WidgetPeer(layout.text("name").toStdString(),
+                 std::make_unique<FormWindow>(windowFlags(layout)), formFont(layout)) {
     layout.text("class");
     window().setPeer(this);
     window().setWindowTitle(layout.optionalCaption("Caption").value_or(QString()));
@@ -151,17 +152,19 @@ FormPeer::FormPeer(LayoutObject& layout)
     buildComponents(layout.objects("components"), BuildSite{*this, *client_, fontSpec()});
     if (const auto menu = layout.optionalText("Menu")) {
         auto* mainMenu = dynamic_cast<TMenuItem*>(contents_.find(menu->toStdString()));
-        if (!mainMenu || !mainMenu->Peer().menuBar()) {
+        if (!mainMenu || !peerOf(*mainMenu).menuBar()) {
             layout.fail("'Menu' names no main menu '" + menu->toStdString() + "'");
         }
-        setMenuBar(*mainMenu->Peer().menuBar());
+        setMenuBar(*peerOf(*mainMenu).menuBar());
     }
     applyClientSize(clientSize_);
 }
 
 FormPeer::~FormPeer() = default;
 
+// A form that goes while it is shown modally blocks the other forms no longer.
 void FormPeer::detach() {
+    modality::leave(form());
     window().setPeer(nullptr);
 }
 
@@ -181,14 +184,15 @@ void FormPeer::readPosition(LayoutObject& layout) {
     }
 }
 
-QRect FormPeer::geometry() const {
+Rect FormPeer::geometry() const {
     const QPoint corner =
         window().isVisible() ? window().frameGeometry().topLeft() : position_.value_or(QPoint());
-    return QRect(corner, clientSize_ + designFrame_);
+    return toRect(QRect(corner, clientSize_ + designFrame_));
 }
 
-void FormPeer::setGeometry(const QRect& geometry) {
-    if (geometry.topLeft() != this->geometry().topLeft()) {
+void FormPeer::setGeometry(const Rect& outer) {
+    const QRect geometry = toQRect(outer);
+    if (geometry.topLeft() != toQRect(this->geometry()).topLeft()) {
         position_ = geometry.topLeft();
         if (window().isVisible()) {
             window().move(*position_);
@@ -212,8 +216,24 @@ void FormPeer::setVisible(bool visible) {
     }
 }
 
+Size FormPeer::clientSize() const {
+    return toSize(clientSize_);
+}
+
 std::string FormPeer::caption() const {
     return toStdString(window().windowTitle());
+}
+
+void FormPeer::close() {
+    window().close();
+}
+
+TObject* FormPeer::find(std::string_view name) const {
+    return contents_.find(name);
+}
+
+void FormPeer::connect(std::string_view handler, TNotifyEvent event) {
+    contents_.connect(handler, event, name());
 }
 
 void FormPeer::setMenuBar(QMenuBar& menuBar) {
@@ -233,7 +253,7 @@ void FormPeer::applyClientSize(QSize size) {
     }
     client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
     window().setFixedSize(clientSize_.width(), menuHeight + clientSize_.height());
-    for (TControlPeer* docked : contents_.docked()) {
+    for (WidgetPeer* docked : contents_.docked()) {
         docked->dock(clientSize_);
     }
 }
@@ -331,7 +351,7 @@ void FormPeer::setModalResult(TModalResult result) {
 }
 
 bool FormPeer::dispatch(const std::function<void()>& handler) const {
-    return toolkit::qt::dispatch(form(), handler);
+    return toolkit::dispatch(form(), handler);
 }
 
 void FormPeer::handleClose(QCloseEvent& event) {
@@ -423,8 +443,8 @@ PushButtonPeer* FormPeer::enterButton() const {
 bool FormPeer::runShortcut(const QKeyEvent& event) const {
     const QKeyCombination key = keyOf(event);
     for (TMenuItem* item : contents_.menuItems()) {
-        if (item->Peer().shortcut() == QKeySequence(key) && item->Enabled()) {
-            item->Peer().choose();
+        if (peerOf(*item).shortcut() == QKeySequence(key) && item->Enabled()) {
+            peerOf(*item).choose();
             return true;
         }
     }
@@ -443,3 +463,7 @@ bool FormPeer::pressMnemonic(const QKeyEvent& event) const {
 }
 
 } // namespace toolkit::qt
+
+std::unique_ptr<TControlPeer> toolkit::backend::loadForm(std::string_view layout) {
+    return toolkit::qt::FormPeer::load(layout);
+}

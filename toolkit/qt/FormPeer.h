@@ -1,8 +1,9 @@
 #pragma once
 
-#include "toolkit/TForm.h"
+#include "toolkit/backend/TFormPeer.h"
+#include "toolkit/core/TForm.h"
 #include "toolkit/qt/FormContents.h"
-#include "toolkit/qt/TControlPeer.h"
+#include "toolkit/qt/WidgetPeer.h"
 
 #include <QKeyCombination>
 #include <QPoint>
@@ -24,15 +25,14 @@ class LayoutObject;
 // geometry the program speaks of: the position is the frame's top-left corner on the screen
 // and the size maps to the client area through the frame of the layout's design, whatever
 // frame the window system draws.
-class FormPeer : public TControlPeer {
+class FormPeer : public WidgetPeer, public TFormPeer {
 public:
     static std::unique_ptr<FormPeer> load(std::string_view layout);
 
     explicit FormPeer(LayoutObject& layout);
     ~FormPeer() override;
 
-    // The form is going: its window no longer reaches it.
-    void detach();
+    void detach() override;
 
     TForm& form() const { return static_cast<TForm&>(*control()); }
     FormWindow& window() const;
@@ -40,16 +40,19 @@ public:
     FormContents& contents() { return contents_; }
     const FormContents& contents() const { return contents_; }
 
-    QRect geometry() const override;
-    void setGeometry(const QRect& geometry) override;
+    Rect geometry() const override;
+    void setGeometry(const Rect& geometry) override;
     void setVisible(bool visible) override;
-    QSize clientSize() const { return clientSize_; }
+    Size clientSize() const override;
 
-    std::string caption() const;
-    void connectClose(std::string_view handler, TCloseEvent event);
-    void connectKey(std::string_view handler, TKeyEvent event);
+    std::string caption() const override;
+    void close() override;
+    TObject* find(std::string_view name) const override;
+    void connect(std::string_view handler, TNotifyEvent event) override;
+    void connectClose(std::string_view handler, TCloseEvent event) override;
+    void connectKey(std::string_view handler, TKeyEvent event) override;
 
-    TModalResult showModal();
+    TModalResult showModal() override;
     // A button with a modal result pressed: the modal showing ends with it, through the close.
     void setModalResult(TModalResult result);
 

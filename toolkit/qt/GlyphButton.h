@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TBitBtn.h"
+#include "toolkit/core/TBitBtn.h"
 #include "toolkit/qt/ScaledPicture.h"
 
 #include <QPushButton>

@@ -1,13 +1,13 @@
 #include "toolkit/qt/ImagePeer.h"
 
-#include "toolkit/TBitmap.h"
+#include "toolkit/graphics/TBitmap.h"
 #include "toolkit/qt/ImageView.h"
 #include "toolkit/qt/LayoutObject.h"
 
 namespace toolkit::qt {
 
 ImagePeer::ImagePeer(const ComponentSpec& component, LayoutObject& layout)
-    : TControlPeer(component.name, std::make_unique<ImageView>(&component.parent), component.font) {
+    : WidgetPeer(component.name, std::make_unique<ImageView>(&component.parent), component.font) {
     const bool centred = layout.boolean("Center", false);
     if (const auto path = layout.optionalText("Picture")) {
         const QPixmap picture(*path);
@@ -35,8 +35,8 @@ TBitmap& ImagePeer::bitmap() {
     return *bitmap_;
 }
 
-void ImagePeer::setAccessibleTable(AccessibleGrid grid) {
-    view().setAccessibleGrid(std::move(grid));
+void ImagePeer::setAccessibleTable(int rows, int columns, TCellNameEvent cellName) {
+    view().setAccessibleGrid({rows, columns, std::move(cellName)});
 }
 
 } // namespace toolkit::qt

@@ -1,6 +1,6 @@
 #include "toolkit/qt/ImageView.h"
 
-#include "toolkit/TBitmap.h"
+#include "toolkit/graphics/TBitmap.h"
 #include "toolkit/qt/AccessibleFactory.h"
 #include "toolkit/qt/PictureTable.h"
 

@@ -25,7 +25,7 @@ Qt::Alignment alignment(LayoutObject& layout) {
 } // namespace
 
 LabelPeer::LabelPeer(const ComponentSpec& component, LayoutObject& layout)
-    : TControlPeer(component.name, std::make_unique<QLabel>(&component.parent), component.font),
+    : WidgetPeer(component.name, std::make_unique<QLabel>(&component.parent), component.font),
       autoSize_(layout.boolean("AutoSize", true)) {
     label().setTextFormat(Qt::PlainText);
     label().setAlignment(alignment(layout));
@@ -51,7 +51,7 @@ void LabelPeer::laidOut() {
 }
 
 void LabelPeer::fontChanged() {
-    TControlPeer::fontChanged();
+    WidgetPeer::fontChanged();
     fitToText();
 }
 

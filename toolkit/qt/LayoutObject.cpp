@@ -1,6 +1,6 @@
 #include "toolkit/qt/LayoutObject.h"
 
-#include "toolkit/Exception.h"
+#include "toolkit/core/Exception.h"
 #include "toolkit/qt/Translation.h"
 
 #include <QJsonArray>

@@ -24,6 +24,6 @@ std::unique_ptr<QWidget> panel(QWidget& parent, LayoutObject& layout) {
 } // namespace
 
 PanelPeer::PanelPeer(const ComponentSpec& component, LayoutObject& layout)
-    : TControlPeer(component.name, panel(component.parent, layout), component.font) {}
+    : WidgetPeer(component.name, panel(component.parent, layout), component.font) {}
 
 } // namespace toolkit::qt

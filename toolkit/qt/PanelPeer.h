@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/qt/ComponentFactory.h"
-#include "toolkit/qt/TControlPeer.h"
+#include "toolkit/qt/WidgetPeer.h"
 
 namespace toolkit::qt {
 
@@ -9,7 +9,7 @@ class LayoutObject;
 
 // A TPanel: "BevelOuter" (raised unless the layout says otherwise) and "BevelInner" (none),
 // each bvNone, bvLowered or bvRaised; "ParentColor"; a caption; child "components".
-class PanelPeer : public TControlPeer {
+class PanelPeer : public WidgetPeer {
 public:
     PanelPeer(const ComponentSpec& component, LayoutObject& layout);
 };

@@ -1,12 +1,13 @@
 #include "toolkit/qt/PushButtonPeer.h"
 
 #include "toolkit/qt/FormPeer.h"
+#include "toolkit/qt/QtText.h"
 
 namespace toolkit::qt {
 
 PushButtonPeer::PushButtonPeer(const ComponentSpec& component,
                                std::unique_ptr<QAbstractButton> button, QString caption)
-    : TControlPeer(component.name, std::move(button), component.font), caption_(std::move(caption)),
+    : WidgetPeer(component.name, std::move(button), component.font), caption_(std::move(caption)),
       mnemonic_(QKeySequence::mnemonic(caption_)), form_(component.form) {
     auto& qtButton = static_cast<QAbstractButton&>(widget());
     qtButton.setFocusPolicy(Qt::StrongFocus);
@@ -17,6 +18,10 @@ PushButtonPeer::PushButtonPeer(const ComponentSpec& component,
             }
         });
     });
+}
+
+std::string PushButtonPeer::caption() const {
+    return toStdString(caption_);
 }
 
 void PushButtonPeer::press() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/backend/ControlPeers.h"
 #include "toolkit/qt/ComponentFactory.h"
-#include "toolkit/qt/TControlPeer.h"
+#include "toolkit/qt/WidgetPeer.h"
 
 #include <QAbstractButton>
 #include <QKeySequence>
@@ -11,19 +12,20 @@ namespace toolkit::qt {
 // A push button of a form. Qt gets no shortcut from the caption: the form routes Alt with the
 // mnemonic and Enter itself, so both test enabled, visible and modal state at the moment of
 // the key. A click runs through the form's dispatch.
-class PushButtonPeer : public TControlPeer {
+class PushButtonPeer : public WidgetPeer, public TPushButtonPeer {
 public:
     PushButtonPeer(const ComponentSpec& component, std::unique_ptr<QAbstractButton> button,
                    QString caption);
 
-    const QString& caption() const { return caption_; }
+    std::string caption() const override;
+    const QString& captionText() const { return caption_; }
     // Alt with the letter after "&" in the caption, or empty.
     const QKeySequence& mnemonic() const { return mnemonic_; }
     virtual bool isDefault() const { return false; }
     virtual bool isCancel() const { return false; }
 
     // Presses the button as a click would, while it is enabled and visible.
-    void press();
+    void press() override;
 
 protected:
     FormPeer& form() const { return form_; }

@@ -9,7 +9,7 @@
 namespace toolkit::qt {
 
 StatusBarPeer::StatusBarPeer(const ComponentSpec& component, LayoutObject& layout)
-    : TControlPeer(component.name, std::make_unique<QStatusBar>(&component.parent), component.font),
+    : WidgetPeer(component.name, std::make_unique<QStatusBar>(&component.parent), component.font),
       text_(new QLabel) {
     enum class Align { bottom };
     layout.choice<Align>("Align", {{"alBottom", Align::bottom}}, Align::bottom);
@@ -35,8 +35,8 @@ void StatusBarPeer::setSimpleText(const std::string& text) {
     text_->setText(toQString(text));
 }
 
-void StatusBarPeer::setGeometry(const QRect& geometry) {
-    widget().resize(widget().width(), geometry.height());
+void StatusBarPeer::setGeometry(const Rect& geometry) {
+    widget().resize(widget().width(), geometry.height);
     dock(widget().parentWidget()->size());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "toolkit/backend/ControlPeers.h"
 #include "toolkit/qt/ComponentFactory.h"
-#include "toolkit/qt/TControlPeer.h"
+#include "toolkit/qt/WidgetPeer.h"
 
 class QLabel;
 
@@ -12,14 +13,14 @@ class LayoutObject;
 // A TStatusBar docked to the bottom of the client area ("Align" alBottom) in simple-text mode
 // ("SimplePanel" on). The text sits in a permanent label: QStatusBar's messages are temporary
 // and a menu hover would wipe them.
-class StatusBarPeer : public TControlPeer {
+class StatusBarPeer : public WidgetPeer, public TStatusBarPeer {
 public:
     StatusBarPeer(const ComponentSpec& component, LayoutObject& layout);
 
-    std::string simpleText() const;
-    void setSimpleText(const std::string& text);
+    std::string simpleText() const override;
+    void setSimpleText(const std::string& text) override;
 
-    void setGeometry(const QRect& geometry) override;
+    void setGeometry(const Rect& geometry) override;
     void dock(const QSize& clientSize) override;
 
 private:

@@ -1,4 +1,4 @@
-#include "toolkit/TBitmap.h"
+#include "toolkit/graphics/TBitmap.h"
 
 #include <gtest/gtest.h>
 

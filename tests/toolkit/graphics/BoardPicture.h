@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TBitmap.h"
+#include "toolkit/graphics/TBitmap.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "BoardPicture.h"
 #include "PixelText.h"
-#include "toolkit/TBitmap.h"
 #include "toolkit/graphics/DeviceScale.h"
 #include "toolkit/graphics/Rgb32.h"
+#include "toolkit/graphics/TBitmap.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "PixelText.h"
-#include "toolkit/TBitmap.h"
 #include "toolkit/graphics/Rgb32.h"
+#include "toolkit/graphics/TBitmap.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "BoardPicture.h"
-#include "toolkit/TBitmap.h"
 #include "toolkit/graphics/DeviceScale.h"
 #include "toolkit/graphics/Rgb32.h"
+#include "toolkit/graphics/TBitmap.h"
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "BoardPicture.h"
 #include "PixelText.h"
-#include "toolkit/TBitmap.h"
+#include "toolkit/graphics/TBitmap.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "toolkit/Sleep.h"
+#include "toolkit/core/Sleep.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -2,8 +2,8 @@
 #include "RegistryFixture.h"
 #include "SignalPipe.h"
 #include "tests/support/PatientLockWait.h"
-#include "toolkit/TRegistry.h"
 #include "toolkit/registry/RegFileParser.h"
+#include "toolkit/registry/TRegistry.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "RegistryFixture.h"
-#include "toolkit/TRegistry.h"
 #include "toolkit/registry/RegFileParser.h"
+#include "toolkit/registry/TRegistry.h"
 
 #include <optional>
 #include <string>

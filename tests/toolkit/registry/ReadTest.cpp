@@ -1,6 +1,6 @@
 #include "RegistryFixture.h"
-#include "toolkit/ERegistryException.h"
-#include "toolkit/TRegistry.h"
+#include "toolkit/registry/ERegistryException.h"
+#include "toolkit/registry/TRegistry.h"
 
 #include <cstdint>
 #include <limits>

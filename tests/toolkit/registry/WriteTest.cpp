@@ -1,5 +1,5 @@
 #include "RegistryFixture.h"
-#include "toolkit/TRegistry.h"
+#include "toolkit/registry/TRegistry.h"
 
 #include <algorithm>
 #include <sys/stat.h>

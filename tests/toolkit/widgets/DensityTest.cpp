@@ -1,6 +1,6 @@
 #include "TestForms.h"
-#include "toolkit/TBitmap.h"
-#include "toolkit/TCanvas.h"
+#include "toolkit/graphics/TBitmap.h"
+#include "toolkit/graphics/TCanvas.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,5 @@
 #include "TestForms.h"
-#include "toolkit/TScreen.h"
+#include "toolkit/core/TScreen.h"
 
 TEST_F(WidgetsTest, AltWithTheDigitPressesOnlyAnEnabledVisibleButton) {
     struct Case {

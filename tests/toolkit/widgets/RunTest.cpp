@@ -1,5 +1,5 @@
 #include "TestForms.h"
-#include "toolkit/TThread.h"
+#include "toolkit/core/TThread.h"
 
 #include <chrono>
 #include <thread>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TBitBtn.h"
-#include "toolkit/TButton.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TMainMenu.h"
-#include "toolkit/TPanel.h"
-#include "toolkit/TStatusBar.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TBitBtn.h"
+#include "toolkit/core/TButton.h"
+#include "toolkit/core/TForm.h"
+#include "toolkit/core/TImage.h"
+#include "toolkit/core/TLabel.h"
+#include "toolkit/core/TMainMenu.h"
+#include "toolkit/core/TPanel.h"
+#include "toolkit/core/TStatusBar.h"
+#include "toolkit/testing/TestSupport.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 #include "about/Unit2.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

@@ -5,8 +5,8 @@
 #include "dialogs/Showing.h"
 #include "dialogs/StatisticsBox.h"
 #include "tests/support/RegistryText.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TMainMenu.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TMainMenu.h"
 #include "window/Statistics.h"
 #include "window/TForm1.h"
 

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "toolkit/TBitBtn.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TBitBtn.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/TForm1.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TForm.h"
-#include "toolkit/TMainMenu.h"
-#include "toolkit/TStatusBar.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TForm.h"
+#include "toolkit/core/TMainMenu.h"
+#include "toolkit/core/TStatusBar.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

@@ -2,12 +2,12 @@
 
 #include "Picture.h"
 #include "WindowFixture.h"
-#include "toolkit/Sleep.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TBitmap.h"
-#include "toolkit/TCanvas.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/Sleep.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TImage.h"
+#include "toolkit/graphics/TBitmap.h"
+#include "toolkit/graphics/TCanvas.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

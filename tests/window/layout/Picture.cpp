@@ -1,8 +1,8 @@
 #include "Picture.h"
 
-#include "toolkit/TBitmap.h"
-#include "toolkit/TImage.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TImage.h"
+#include "toolkit/graphics/TBitmap.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/TForm1.h"
 
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
 #include "tests/support/FileBytes.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/TForm1.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "SettingsFixture.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

@@ -1,10 +1,10 @@
 #include "SettingsFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/PatientLockWait.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TBitBtn.h"
-#include "toolkit/TLabel.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TBitBtn.h"
+#include "toolkit/core/TLabel.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/TForm1.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 
 #include "StatePrinters.h"
 #include "about/Unit2.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

@@ -1,7 +1,7 @@
 #include "SettingsFixture.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TCanvas.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/graphics/TCanvas.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

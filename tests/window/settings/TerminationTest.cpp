@@ -1,8 +1,8 @@
 #include "SettingsFixture.h"
 #include "about/Unit2.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TBitBtn.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TBitBtn.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 #include "tests/support/PatientLockWait.h"
 #include "tests/support/RegistryText.h"
-#include "toolkit/TestSupport.h"
+#include "toolkit/testing/TestSupport.h"
 #include "window/Statistics.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 
 #include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
-#include "toolkit/TMenuItem.h"
+#include "toolkit/core/TMenuItem.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "about/Unit2.h"
 #include "tests/support/FileBytes.h"
-#include "toolkit/Sleep.h"
+#include "toolkit/core/Sleep.h"
 #include "window/GameState.h"
 #include "window/Program.h"
 #include "window/TForm1.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/TestSupport.h"
+#include "toolkit/testing/TestSupport.h"
 
 #include <cstdint>
 #include <filesystem>

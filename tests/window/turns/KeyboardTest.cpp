@@ -1,7 +1,7 @@
 #include "Players.h"
 #include "TurnFixture.h"
 #include "about/Unit2.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

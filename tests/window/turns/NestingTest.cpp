@@ -2,9 +2,9 @@
 #include "dialogs/HelpBox.h"
 #include "dialogs/Showing.h"
 #include "dialogs/StatisticsBox.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TCanvas.h"
-#include "toolkit/TScreen.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/core/TScreen.h"
+#include "toolkit/graphics/TCanvas.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

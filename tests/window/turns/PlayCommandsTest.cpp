@@ -2,7 +2,7 @@
 #include "StatePrinters.h"
 #include "TurnFixture.h"
 #include "tests/support/BoardPicture.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/GameState.h"
 #include "window/Statistics.h"
 #include "window/TForm1.h"

@@ -1,5 +1,5 @@
 #include "TurnFixture.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/GameState.h"
 #include "window/TForm1.h"
 

@@ -2,7 +2,7 @@
 #include "TurnFixture.h"
 #include "engine/MoveText.h"
 #include "engine/Solver.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/GameState.h"
 #include "window/PositionAnalysis.h"
 #include "window/TForm1.h"

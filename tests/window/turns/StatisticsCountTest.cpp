@@ -1,7 +1,7 @@
 #include "TurnFixture.h"
 #include "dialogs/Showing.h"
 #include "dialogs/StatisticsBox.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/core/TApplication.h"
 #include "window/GameState.h"
 #include "window/Statistics.h"
 #include "window/TForm1.h"

@@ -2,8 +2,8 @@
 
 #include "engine/CalendarClock.h"
 #include "tests/support/BoardPicture.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TCanvas.h"
+#include "toolkit/core/TApplication.h"
+#include "toolkit/graphics/TCanvas.h"
 #include "window/GameState.h"
 #include "window/Painter.h"
 #include "window/TForm1.h"

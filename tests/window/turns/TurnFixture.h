@@ -2,7 +2,7 @@
 
 #include "WindowFixture.h"
 #include "engine/Gioco.h"
-#include "toolkit/TColor.h"
+#include "toolkit/graphics/TColor.h"
 
 #include <string>
 #include <string_view>

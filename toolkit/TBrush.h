@@ -1,8 +1,0 @@
-#pragma once
-
-#include "toolkit/TColor.h"
-
-// What a canvas paints the inside of a shape and a flood fill with.
-struct TBrush {
-    TColor Color = clWhite;
-};

@@ -1,8 +1,0 @@
-#include "toolkit/TFont.h"
-
-void TFont::SetSize(int points) {
-    size_ = points;
-    if (onChange_) {
-        onChange_();
-    }
-}

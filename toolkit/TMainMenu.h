@@ -1,9 +1,0 @@
-#pragma once
-
-#include "toolkit/TMenuItem.h"
-
-// The menu bar of a form; its items are the menu-bar entries.
-class TMainMenu : public TMenuItem {
-public:
-    using TMenuItem::TMenuItem;
-};

@@ -1,0 +1,25 @@
+#include "toolkit/core/Translated.h"
+
+#include "toolkit/qt/QtText.h"
+#include "toolkit/qt/Translation.h"
+
+namespace {
+
+QString translatedText(std::string_view text) {
+    return toolkit::qt::translation::translate(toolkit::qt::translation::kTextsContext,
+                                               toolkit::qt::toQString(text));
+}
+
+} // namespace
+
+std::string Translated(std::string_view text) {
+    return toolkit::qt::toStdString(translatedText(text));
+}
+
+std::string Translated(std::string_view text, std::initializer_list<std::string> arguments) {
+    QString filled = translatedText(text);
+    for (const std::string& argument : arguments) {
+        filled = filled.arg(toolkit::qt::toQString(argument));
+    }
+    return toolkit::qt::toStdString(filled);
+}
