@@ -10,8 +10,9 @@ namespace solver {
 namespace {
 
 // The analysis of a position of fewer discs than this searches its columns at once: later, each
-// search is too short to repay a thread.
-constexpr int parallelAnalysisMoveCount = 16;
+// search is too short to repay a thread and a table that starts empty (on a loaded machine, 12
+// discs took 68 ms instead of 47 ms at the median).
+constexpr int parallelAnalysisMoveCount = 12;
 
 Position after(const Position& position, int column) {
     Position next = position;
