@@ -5,6 +5,8 @@
 // position a line, the columns played, fewest discs first. Usage:
 //   vantel_disc_sets PER_COUNT SEED
 
+#include "engine/MoveText.h"
+#include "engine/RandomOpenGame.h"
 #include "engine/SolverPosition.h"
 
 #include <cstdlib>
@@ -15,39 +17,17 @@
 
 namespace {
 
-using solver::Position;
-
 // Draws after this many games that bring no new position tell that a number of discs has no
 // more positions to give.
 constexpr int fruitlessDrawLimit = 20'000;
-
-// The moves of a random game of `discs` discs in which nobody completed four; empty when one
-// did first (the empty board is the game of no discs).
-std::string randomOpenGame(std::mt19937_64& random, int discs, Position& position) {
-    position = Position{};
-    std::string moves;
-    std::uniform_int_distribution<int> columns(0, solver::solverColumns - 1);
-    while (position.moveCount() < discs) {
-        const int column = columns(random);
-        if (!position.canPlay(column)) {
-            continue;
-        }
-        if (position.isWinningMove(column)) {
-            return {};
-        }
-        position.play(column);
-        moves += static_cast<char>('1' + column);
-    }
-    return moves;
-}
 
 void writePositionsOf(int discs, int perCount, std::mt19937_64& random) {
     std::set<std::uint64_t> seen;
     for (int fruitless = 0;
          static_cast<int>(seen.size()) < perCount && fruitless < fruitlessDrawLimit;) {
-        Position position;
-        const std::string moves = randomOpenGame(random, discs, position);
-        if (position.moveCount() != discs || !seen.insert(position.canonicalKey()).second) {
+        std::string moves;
+        if (!solver::playRandomOpenGame(random, discs, moves) ||
+            !seen.insert(solver::readMoves(moves).position.canonicalKey()).second) {
             ++fruitless;
             continue;
         }
