@@ -66,7 +66,10 @@ bench:
 	@$(BENCH_DIR)/bench/registry/vantel_registry_bench
 
 # The exact solver as whole runs of vantel-solve on the position sets of bench/solve, then the
-# time the perfect computer takes for its moves in games against men of every skill.
+# time the perfect computer takes for its moves in games against men of every skill, then the
+# analysis of positions of every number of discs, one run per position (ANALYSIS, for example
+# ANALYSIS="--sample 25", passes options to scripts/measure-analysis).
+ANALYSIS ?=
 bench-solve:
 	@scripts/ensure-deps bench
 	@cmake -S . -B $(BENCH_DIR) $(RELEASE) -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF \
@@ -74,6 +77,7 @@ bench-solve:
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target vantel-solve vantel_perfect_computer
 	@scripts/measure-solve $(BENCH_DIR)/solve/vantel-solve
 	@$(BENCH_DIR)/bench/solve/vantel_perfect_computer 100 1
+	@scripts/measure-analysis $(BENCH_DIR)/solve/vantel-solve $(ANALYSIS)
 
 # The window's own figures: start time, memory and idle CPU under Xvfb, and the man's wait for
 # the computer's answer at the Hard level and with "Computer plays perfectly".

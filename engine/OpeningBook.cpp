@@ -142,7 +142,7 @@ std::optional<std::uint64_t> OpeningBook::entryFor(std::uint64_t canonicalKey) c
 std::optional<int> OpeningBook::findScore(std::uint64_t canonicalKey) const {
     const std::optional<std::uint64_t> entry = entryFor(canonicalKey);
     if (!entry) {
-        return std::nullopt;
+        return scores_.findScore(canonicalKey);
     }
     return static_cast<int>(*entry & scoreMask) - scoreBias;
 }
@@ -150,7 +150,8 @@ std::optional<int> OpeningBook::findScore(std::uint64_t canonicalKey) const {
 std::optional<BookEntry> OpeningBook::find(const Position& position) const {
     const std::optional<std::uint64_t> entry = entryFor(position.canonicalKey());
     if (!entry) {
-        return std::nullopt;
+        const std::optional<int> score = scores_.findScore(position.canonicalKey());
+        return score ? std::optional<BookEntry>(BookEntry{*score, std::nullopt}) : std::nullopt;
     }
     BookEntry found{static_cast<int>(*entry & scoreMask) - scoreBias, std::nullopt};
     std::uint64_t columns = *entry >> scoreBits & columnsMask;

@@ -10,8 +10,10 @@
 // columns as digits, in any order. The lines come in order of their discs, fewest first, so
 // that the last line tells the book's depth without the book being read.
 
+#include "engine/ScoreBook.h"
 #include "engine/SolverPosition.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -44,8 +46,12 @@ public:
     // The score alone, by the canonical key: what the search asks.
     std::optional<int> findScore(std::uint64_t canonicalKey) const;
     // The most discs of any entry; -1 for the empty book.
-    int deepestMoveCount() const { return deepest_; }
+    int deepestMoveCount() const { return std::max(deepest_, scores_.deepestMoveCount()); }
     std::size_t size() const { return entries_.size(); }
+
+    // From now on, the positions that the text does not hold are looked up in `scores` too,
+    // which must outlive the book: their entries name no best columns.
+    void addScores(const ScoreBook& scores) { scores_ = scores; }
 
 private:
     std::optional<std::uint64_t> entryFor(std::uint64_t canonicalKey) const;
@@ -54,6 +60,7 @@ private:
     // when the entry names none) and the score; in key order.
     std::vector<std::uint64_t> entries_;
     int deepest_ = -1;
+    ScoreBook scores_;
 };
 
 } // namespace solver

@@ -1,13 +1,31 @@
 #include "engine/ShippedBook.h"
 
+#include <algorithm>
+
 namespace solver {
+
+namespace {
+
+ScoreBook shippedScores() {
+    std::string error;
+    return ScoreBook::view(shippedScoreBookBytes(), error).value_or(ScoreBook{});
+}
+
+} // namespace
 
 const OpeningBook& shippedBook() {
     static const OpeningBook book = [] {
         std::string error;
-        return OpeningBook::read(shippedBookText(), error).value_or(OpeningBook{});
+        OpeningBook read = OpeningBook::read(shippedBookText(), error).value_or(OpeningBook{});
+        read.addScores(shippedScores());
+        return read;
     }();
     return book;
+}
+
+int shippedBookDepth() {
+    return std::max(OpeningBook::deepestMoveCountOf(shippedBookText()),
+                    shippedScores().deepestMoveCount());
 }
 
 } // namespace solver

@@ -1,6 +1,7 @@
 #pragma once
 
-// The opening book built into the program, from resources/opening-book.txt.
+// The opening book built into the program: the text of resources/opening-book.txt, and beside
+// it the scores of every position near the start, resources/score-book.bin.
 
 #include "engine/OpeningBook.h"
 
@@ -10,10 +11,16 @@ namespace solver {
 
 // The book's text as shipped.
 std::string_view shippedBookText();
+// The score book's bytes as shipped (ScoreBook.h tells their form).
+std::string_view shippedScoreBookBytes();
 
-// The shipped book, read on the first call (from any thread; later calls wait for that one).
-// It never changes after, so solvers on several threads may share it. A text that cannot be
-// read, which its test rules out, gives the empty book.
+// The shipped book with the shipped scores, read on the first call (from any thread; later
+// calls wait for that one). It never changes after, so solvers on several threads may share it.
+// A text or scores that cannot be read, which their tests rule out, give the empty book.
 const OpeningBook& shippedBook();
+
+// What shippedBook().deepestMoveCount() is, from the text's last line and the scores' header
+// alone, at no cost.
+int shippedBookDepth();
 
 } // namespace solver

@@ -3,9 +3,22 @@
 #include "engine/OpeningBook.h"
 #include "engine/SolverScore.h"
 
+#include <thread>
+
 namespace solver {
 
 namespace {
+
+// The analysis of a position of fewer discs than this searches its columns at once: later, each
+// search is too short to repay a thread and a table that starts empty (on a loaded machine, 12
+// discs took 68 ms instead of 47 ms at the median).
+constexpr int parallelAnalysisMoveCount = 12;
+
+Position after(const Position& position, int column) {
+    Position next = position;
+    next.play(column);
+    return next;
+}
 
 int signOf(int score) {
     return (score > 0) - (score < 0);
@@ -81,26 +94,60 @@ std::optional<bool> Solver::scoresAtMost(const Position& position, int score,
     return *bound <= score;
 }
 
+std::vector<std::optional<int>> Solver::solveAtOnce(const Position& position,
+                                                    const std::vector<int>& columns,
+                                                    std::stop_token stop) {
+    while (helpers_.size() + 1 < columns.size()) {
+        helpers_.push_back(std::make_unique<Solver>());
+    }
+    std::vector<std::optional<int>> scores(columns.size());
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t index = 1; index < columns.size(); ++index) {
+            Solver& helper = *helpers_[index - 1];
+            helper.book_ = book_;
+            threads.emplace_back([&, index] {
+                scores[index] = helper.solve(after(position, columns[index]), stop);
+            });
+        }
+        scores[0] = solve(after(position, columns[0]), stop);
+    }
+    return scores;
+}
+
 std::optional<Analysis> Solver::analyse(const Position& position, std::stop_token stop) {
     Analysis analysis;
     if (position.lastMoveWon()) {
         return analysis;
     }
+    std::vector<int> searched;
     for (int column = 0; column < solverColumns; ++column) {
         if (!position.canPlay(column)) {
             continue;
         }
         if (position.isWinningMove(column)) {
             analysis[column] = winNowScore(position.moveCount());
-            continue;
+        } else if (const auto known = knownScore(after(position, column))) {
+            analysis[column] = -*known;
+        } else if (position.moveCount() < parallelAnalysisMoveCount) {
+            searched.push_back(column);
+        } else {
+            const std::optional<int> score = solve(after(position, column), stop);
+            if (!score) {
+                return std::nullopt;
+            }
+            analysis[column] = -*score;
         }
-        Position next = position;
-        next.play(column);
-        const std::optional<int> score = solve(next, stop);
-        if (!score) {
+    }
+    if (searched.empty()) {
+        return analysis;
+    }
+    const std::vector<std::optional<int>> scores = solveAtOnce(position, searched, stop);
+    for (std::size_t index = 0; index < searched.size(); ++index) {
+        if (!scores[index]) {
             return std::nullopt;
         }
-        analysis[column] = -*score;
+        analysis[searched[index]] = -*scores[index];
     }
     return analysis;
 }
@@ -128,10 +175,8 @@ std::optional<BestColumns> Solver::bestColumns(const Position& position, std::st
             best[column] = *score == winNowScore(position.moveCount());
             continue;
         }
-        Position next = position;
-        next.play(column);
         // No column scores above the position, so a column is best when it does not score below.
-        const std::optional<bool> atMost = scoresAtMost(next, -*score, stop);
+        const std::optional<bool> atMost = scoresAtMost(after(position, column), -*score, stop);
         if (!atMost) {
             return std::nullopt;
         }

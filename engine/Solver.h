@@ -8,6 +8,10 @@
 // one, so keep one Solver for a thread and give it many jobs. One Solver serves one thread at a
 // time; a job on another thread needs a Solver of its own. A job ends early, with nothing, when
 // its stop token is asked to stop (from any thread); the table keeps only what was proved.
+//
+// The analysis of a position near the start searches its columns at once, each on a thread of
+// its own with a table of its own (made on the first such analysis and kept): those searches
+// take long, and a hint is wanted as soon as can be.
 
 #include "engine/OpeningBook.h"
 #include "engine/SolverPosition.h"
@@ -16,8 +20,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 namespace solver {
 
@@ -53,9 +59,14 @@ private:
     template <typename Job> std::optional<int> run(std::stop_token stop, Job job);
     // Whether the side to move in `position` scores at most `score`.
     std::optional<bool> scoresAtMost(const Position& position, int score, std::stop_token stop);
+    // The scores of the positions after `columns`, the first searched by this solver and each
+    // other by a helper of its own on a thread of its own.
+    std::vector<std::optional<int>>
+    solveAtOnce(const Position& position, const std::vector<int>& columns, std::stop_token stop);
 
     TranspositionTable table_;
     const OpeningBook* book_ = nullptr;
+    std::vector<std::unique_ptr<Solver>> helpers_;
 };
 
 } // namespace solver

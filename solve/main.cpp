@@ -20,7 +20,7 @@ constexpr int exitBadOption = 2;
 // discs than its deepest entry, and a search never visits fewer discs than its root, so a run
 // given none such is spared reading the book.
 void fetchBookFor(const solver::Position& position, solver::Solver& solver) {
-    static const int bookDepth = solver::OpeningBook::deepestMoveCountOf(solver::shippedBookText());
+    static const int bookDepth = solver::shippedBookDepth();
     if (position.moveCount() <= bookDepth) {
         solver.useBook(solver::shippedBook());
     }

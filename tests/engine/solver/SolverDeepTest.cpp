@@ -1,6 +1,7 @@
 // The solver's searches that the checked build could not afford: this suite runs optimised.
 
 #include "engine/MoveText.h"
+#include "engine/ScoreBook.h"
 #include "engine/ShippedBook.h"
 #include "engine/Solver.h"
 #include "engine/SolverScore.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +191,100 @@ TEST(ShippedBookTest, BestColumnsLeadToTheScoreOfTheirPosition) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A position of the score book's enumeration, with the columns that reach it.
+struct Reached {
+    std::string moves;
+    Position position;
+};
+
+// For 0 to `depth` discs, every position where nobody has completed four, one of each mirror
+// pair, as the book's generator enumerates them.
+std::vector<std::vector<Reached>> openLevels(int depth) {
+    std::vector<std::vector<Reached>> levels{{Reached{}}};
+    for (int discs = 0; discs < depth; ++discs) {
+        std::set<std::uint64_t> seen;
+        std::vector<Reached> next;
+        for (const Reached& reached : levels.back()) {
+            for (int column = 0; column < solver::solverColumns; ++column) {
+                if (!reached.position.canPlay(column) || reached.position.isWinningMove(column)) {
+                    continue;
+                }
+                Reached child{reached.moves + static_cast<char>('1' + column), reached.position};
+                child.position.play(column);
+                if (seen.insert(child.position.canonicalKey()).second) {
+                    next.push_back(child);
+                }
+            }
+        }
+        levels.push_back(std::move(next));
+    }
+    return levels;
+}
+
+solver::ScoreBook shippedScores() {
+    std::string error;
+    const auto scores = solver::ScoreBook::view(solver::shippedScoreBookBytes(), error);
+    EXPECT_TRUE(scores) << error;
+    return scores.value_or(solver::ScoreBook{});
+}
+
+// The shipped score book is what the generator promises: every position of up to its depth once,
+// and each of fewer discs the best of its columns as the book scores them.
+TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColumns) {
+    const solver::ScoreBook scores = shippedScores();
+    ASSERT_GE(scores.deepestMoveCount(), 2);
+    EXPECT_EQ(solver::shippedBookDepth(),
+              std::max(scores.deepestMoveCount(), solver::shippedBook().deepestMoveCount()));
+    const auto levels = openLevels(scores.deepestMoveCount());
+    std::size_t count = 0;
+    for (const std::vector<Reached>& level : levels) {
+        count += level.size();
+        for (const Reached& reached : level) {
+            const std::optional<int> score = scores.findScore(reached.position.canonicalKey());
+            ASSERT_TRUE(score) << reached.moves;
+            if (reached.position.moveCount() == scores.deepestMoveCount()) {
+                continue;
+            }
+            int best = -solver::discsPerSide;
+            for (int column = 0; column < solver::solverColumns; ++column) {
+                if (!reached.position.canPlay(column)) {
+                    continue;
+                }
+                Position next = reached.position;
+                next.play(column);
+                best = std::max(best, reached.position.isWinningMove(column)
+                                          ? solver::winNowScore(reached.position.moveCount())
+                                          : -*scores.findScore(next.canonicalKey()));
+            }
+            EXPECT_EQ(*score, best) << reached.moves;
+        }
+    }
+    EXPECT_EQ(scores.size(), count);
+}
+
+// One of the deepest entries, and its mirror image, against a solver without a book: the one of
+// the quickest end, whose search is short (the generator checks a larger sample as it builds the
+// book).
+TEST(ShippedScoreBookTest, ADeepestEntryAgreesWithTheSearch) {
+    const solver::ScoreBook scores = shippedScores();
+    const std::vector<Reached> deepest = openLevels(scores.deepestMoveCount()).back();
+    const auto magnitude = [&](const Reached& reached) {
+        return std::abs(*scores.findScore(reached.position.canonicalKey()));
+    };
+    const Reached& reached =
+        *std::max_element(deepest.begin(), deepest.end(), [&](const Reached& a, const Reached& b) {
+            return magnitude(a) < magnitude(b);
+        });
+    const std::optional<int> score = scores.findScore(reached.position.canonicalKey());
+    solver::Solver solver;
+    EXPECT_EQ(solver.solve(reached.position), score) << reached.moves;
+    EXPECT_EQ(solver.solve(positionOf(mirrored(reached.moves))), score) << reached.moves;
 }
 
 } // namespace

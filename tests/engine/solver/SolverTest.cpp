@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -244,6 +247,67 @@ TEST(OpeningBookTest, RejectsABadLineAndSaysWhich) {
         EXPECT_FALSE(solver::OpeningBook::read(item.moves, error)) << item.moves;
         EXPECT_EQ(error, item.error) << item.moves;
     }
+}
+
+// The bytes of a score book of `depth` holding `entries` (canonical key, score), as the book's
+// generator writes them.
+std::string scoreBookBytes(int depth, const std::vector<std::pair<std::uint64_t, int>>& entries) {
+    std::string bytes = "VNTLSCOR";
+    const auto append = [&](std::uint64_t value, int size) {
+        for (int index = 0; index < size; ++index) {
+            bytes += static_cast<char>(value >> (8 * index) & 0xff);
+        }
+    };
+    append(entries.size(), 4);
+    append(static_cast<std::uint64_t>(depth), 4);
+    for (const auto& [key, score] : entries) {
+        append(key << 8 | static_cast<std::uint64_t>(score + 64), 8);
+    }
+    return bytes;
+}
+
+// A score book answers its positions and their mirror images, with no best columns, where the
+// text says nothing; the text keeps its word where both hold a position.
+TEST(OpeningBookTest, LooksUpWhatTheTextLacksInTheScoreBook) {
+    const std::uint64_t empty = Position{}.canonicalKey();
+    const std::uint64_t second = positionOf("2").canonicalKey();
+    const std::uint64_t middle = positionOf("4").canonicalKey();
+    std::vector<std::pair<std::uint64_t, int>> entries{{empty, 1}, {second, -4}, {middle, -1}};
+    std::sort(entries.begin(), entries.end());
+    const std::string bytes = scoreBookBytes(1, entries);
+    std::string error;
+    const auto scores = solver::ScoreBook::view(bytes, error);
+    ASSERT_TRUE(scores) << error;
+    EXPECT_EQ(scores->deepestMoveCount(), 1);
+    auto book = solver::OpeningBook::read("4 -2\n", error);
+    book->addScores(*scores);
+    EXPECT_EQ(book->deepestMoveCount(), 1);
+    EXPECT_EQ(book->find(positionOf("6"))->score, -4);
+    EXPECT_FALSE(book->find(positionOf("6"))->bestColumns);
+    EXPECT_EQ(book->findScore(empty), 1);
+    EXPECT_EQ(book->find(positionOf("4"))->score, -2);
+    EXPECT_FALSE(book->find(positionOf("1")));
+}
+
+TEST(OpeningBookTest, RejectsBytesThatAreNoScoreBook) {
+    const std::string book = scoreBookBytes(1, {{Position{}.canonicalKey(), 1}});
+    struct BytesCase {
+        std::string bytes;
+        const char* error;
+    };
+    const BytesCase cases[] = {
+        {"VNTLSCO", "score book: no header"},
+        {"XNTLSCOR" + book.substr(8), "score book: no header"},
+        {book.substr(0, book.size() - 1), "score book: 23 bytes do not hold 1 entries"},
+        {book + '\0', "score book: 25 bytes do not hold 1 entries"},
+    };
+    for (const BytesCase& item : cases) {
+        std::string error;
+        EXPECT_FALSE(solver::ScoreBook::view(item.bytes, error)) << item.error;
+        EXPECT_EQ(error, item.error);
+    }
+    std::string error;
+    EXPECT_EQ(solver::ScoreBook::view("", error)->deepestMoveCount(), -1);
 }
 
 // The depth known without reading the book is the one the book read has.
