@@ -6,6 +6,7 @@
 #include "toolkit/registry/RegistryFile.h"
 #include "toolkit/registry/RegistryFilePath.h"
 #include "toolkit/registry/RegistryValue.h"
+#include "toolkit/registry/UpdateScope.h"
 
 #include <exception>
 #include <optional>
@@ -190,25 +191,11 @@ void TRegistry::UpdateKey(const std::function<void()>& change) {
         change();
         return;
     }
-    // Points the key's reads and writes at the document read under the lock while it lives.
-    class UpdateScope {
-    public:
-        UpdateScope(OpenedKey& key, RegistryDocument& document) : key_(key) {
-            key_.updating = &document;
-            key_.updated = false;
-        }
-        ~UpdateScope() { key_.updating = nullptr; }
-        UpdateScope(const UpdateScope&) = delete;
-        UpdateScope& operator=(const UpdateScope&) = delete;
-
-    private:
-        OpenedKey& key_;
-    };
-
     OpenedKey& key = *openKey_;
     try {
         keepTrouble(fileTrouble_, openKey_->commit([&key, &change](RegistryDocument& document) {
-            const UpdateScope scope(key, document);
+            key.updated = false;
+            const registry::UpdateScope scope(key.updating, document);
             change();
             return key.updated;
         }));

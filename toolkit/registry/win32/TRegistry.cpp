@@ -5,6 +5,7 @@
 #include "toolkit/registry/RegistryErrors.h"
 #include "toolkit/registry/RegistryKey.h"
 #include "toolkit/registry/RegistryValue.h"
+#include "toolkit/registry/UpdateScope.h"
 #include "toolkit/registry/win32/KeyHandle.h"
 #include "toolkit/registry/win32/SettingsLock.h"
 
@@ -175,26 +176,12 @@ void TRegistry::UpdateKey(const std::function<void()>& change) {
         change();
         return;
     }
-    // Points the key's reads and writes at the key read under the lock while it lives.
-    class UpdateScope {
-    public:
-        UpdateScope(OpenedKey& key, RegistryKey& updating) : key_(key) {
-            key_.updating = &updating;
-        }
-        ~UpdateScope() { key_.updating = nullptr; }
-        UpdateScope(const UpdateScope&) = delete;
-        UpdateScope& operator=(const UpdateScope&) = delete;
-
-    private:
-        OpenedKey& key_;
-    };
-
     OpenedKey& key = *openKey_;
     try {
         key.lockAndReread();
         RegistryKey updated = key.values;
         {
-            const UpdateScope scope(key, updated);
+            const registry::UpdateScope scope(key.updating, updated);
             change();
         }
         storeTogether(key.handle, key.values, updated);

@@ -1,5 +1,5 @@
 #include "WinRegistryFixture.h"
-#include "toolkit/registry/ERegistryException.h"
+#include "tests/toolkit/registry/ReadExpectation.h"
 #include "toolkit/registry/TRegistry.h"
 #include "toolkit/registry/win32/SettingsLock.h"
 #include "toolkit/registry/win32/UserRoot.h"
@@ -56,15 +56,6 @@ private:
     std::promise<void> release_;
     std::jthread thread_;
 };
-
-std::string messageOf(const auto& call) {
-    try {
-        call();
-    } catch (const ERegistryException& error) {
-        return error.Message();
-    }
-    return "no error";
-}
 
 // Another copy's close in progress: its first value is stored, its last one follows a while
 // later. The start waits for the close and reads both.

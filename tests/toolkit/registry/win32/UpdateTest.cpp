@@ -1,5 +1,5 @@
 #include "WinRegistryFixture.h"
-#include "toolkit/registry/ERegistryException.h"
+#include "tests/toolkit/registry/ReadExpectation.h"
 #include "toolkit/registry/TRegistry.h"
 
 #include <stdexcept>
@@ -9,15 +9,6 @@
 namespace {
 
 using UpdateTest = WinRegistryFixture;
-
-std::string messageOf(const auto& call) {
-    try {
-        call();
-    } catch (const ERegistryException& error) {
-        return error.Message();
-    }
-    return "no error";
-}
 
 // The change reads the key as the registry holds it then, not as it was opened, and what it
 // writes and deletes lands once it returns.

@@ -1,30 +1,16 @@
 #include "WinRegistryFixture.h"
-#include "toolkit/registry/ERegistryException.h"
+#include "tests/toolkit/registry/ReadExpectation.h"
 #include "toolkit/registry/TRegistry.h"
 
 #include <cstdint>
 #include <limits>
-#include <variant>
 
 namespace {
-
-std::string messageOf(const auto& call) {
-    try {
-        call();
-    } catch (const ERegistryException& error) {
-        return error.Message();
-    }
-    return "no error";
-}
-
-struct Message {
-    const char* text;
-};
 
 struct ReadCase {
     const char* name;
     RawValue stored;
-    std::variant<std::int32_t, Message> expected;
+    ReadResult expected;
 };
 
 void PrintTo(const ReadCase& readCase, std::ostream* out) {
@@ -62,14 +48,7 @@ TEST_P(ReadTest, ReadsEachValueOrRaisesItsError) {
     ASSERT_TRUE(registry.OpenKey(kProgramKey, false));
 
     EXPECT_TRUE(registry.ValueExists("vALORE"));
-    if (const auto* number = std::get_if<std::int32_t>(&GetParam().expected)) {
-        EXPECT_EQ(registry.ReadInteger("vALORE"), *number);
-        EXPECT_EQ(registry.ReadBool("vALORE"), *number != 0);
-    } else {
-        const std::string expected = std::get<Message>(GetParam().expected).text;
-        EXPECT_EQ(messageOf([&] { registry.ReadInteger("vALORE"); }), expected);
-        EXPECT_EQ(messageOf([&] { registry.ReadBool("vALORE"); }), expected);
-    }
+    expectReadAs(registry, "vALORE", GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValueForm, ReadTest, ::testing::ValuesIn(kReadCases),
