@@ -1,6 +1,7 @@
 #include "toolkit/registry/RegFileParser.h"
 
 #include "toolkit/registry/CaseInsensitive.h"
+#include "toolkit/registry/KeyPath.h"
 #include "toolkit/registry/RegFileData.h"
 #include "toolkit/registry/RegFileSyntax.h"
 #include "toolkit/registry/TextEncoding.h"
@@ -67,8 +68,7 @@ std::optional<KeyLine> parseKeyLine(std::string_view line) {
     const std::string_view root = full.substr(0, separator);
     const std::string_view path =
         separator == std::string_view::npos ? std::string_view{} : full.substr(separator + 1);
-    if ((separator != std::string_view::npos && path.empty()) ||
-        !RegistryDocument::isValidKeyPath(path)) {
+    if ((separator != std::string_view::npos && path.empty()) || !isValidKeyPath(path)) {
         return std::nullopt;
     }
     if (equalIgnoringCase(root, kRootKey)) {

@@ -97,15 +97,6 @@ void RegistryDocument::setReadLayout(RegFileLayout layout) {
     changedFolded_.clear();
 }
 
-bool RegistryDocument::isValidKeyPath(std::string_view path) {
-    if (path.empty()) {
-        return true;
-    }
-    return path.front() != kPathSeparator && path.back() != kPathSeparator &&
-           path.find("\\\\") == std::string_view::npos &&
-           path.find_first_of("\r\n") == std::string_view::npos;
-}
-
 RegistryKey& RegistryDocument::listedKey(std::string_view path) {
     return keys_.try_emplace(foldedCase(path), std::string(path)).first->second;
 }

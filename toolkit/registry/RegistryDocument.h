@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/registry/KeyPath.h"
 #include "toolkit/registry/RegFileLayout.h"
 #include "toolkit/registry/RegistryKey.h"
 #include "toolkit/registry/RegistryValue.h"
@@ -18,7 +19,7 @@ namespace registry {
 // ignore case and are indexed, so that a file of many keys reads in time linear in its size.
 class RegistryDocument {
 public:
-    static constexpr char kPathSeparator = '\\';
+    static constexpr char kPathSeparator = kKeyPathSeparator;
 
     const RegistryKey* findKey(std::string_view path) const;
 
@@ -46,9 +47,6 @@ public:
     // What the file was read as: reading ends with it, and with no key changed yet.
     void setReadLayout(RegFileLayout layout);
     const RegFileLayout& layout() const { return layout_; }
-
-    // Paths are backslash-separated names, none of them empty; the empty path is the root.
-    static bool isValidKeyPath(std::string_view path);
 
 private:
     RegistryKey& listedKey(std::string_view path);

@@ -1,13 +1,15 @@
 #include "toolkit/registry/TRegistry.h"
 
 #include "toolkit/registry/ERegistryException.h"
+#include "toolkit/registry/KeyPath.h"
+#include "toolkit/registry/RegistryErrors.h"
 #include "toolkit/registry/RegistryFile.h"
 #include "toolkit/registry/RegistryFilePath.h"
 #include "toolkit/registry/RegistryValue.h"
+#include "toolkit/registry/UpdateScope.h"
 
 #include <exception>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -15,19 +17,6 @@ namespace {
 using registry::RegistryDocument;
 using registry::RegistryFile;
 using State = registry::RegistryFile::State;
-
-constexpr std::string_view kInvalidType = "Invalid data type for '%s'";
-constexpr std::string_view kFailedToGet = "Failed to get data for '%s'";
-constexpr std::string_view kFailedToSet = "Failed to set data for '%s'";
-constexpr std::string_view kNamePlaceholder = "%s";
-constexpr std::size_t kIntegerBytes = sizeof(std::int32_t);
-
-ERegistryException registryError(std::string_view pattern, const std::string& name,
-                                 bool fileTooLarge = false) {
-    std::string message(pattern);
-    message.replace(message.find(kNamePlaceholder), kNamePlaceholder.size(), name);
-    return ERegistryException(message, fileTooLarge);
-}
 
 bool mustBeSetAside(State state) {
     return state == State::Unparseable || state == State::TooLarge;
@@ -56,6 +45,14 @@ std::optional<TRegistryFileTrouble> troubleOf(const RegistryFile::Committed& com
                                 committed.found == State::TooLarge
                                     ? TRegistryFileTrouble::Cause::TooLarge
                                     : TRegistryFileTrouble::Cause::Damaged};
+}
+
+// A commit's trouble is told in place of what opening found; one without trouble leaves that.
+void keepTrouble(std::optional<TRegistryFileTrouble>& told,
+                 std::optional<TRegistryFileTrouble> found) {
+    if (found) {
+        told = std::move(found);
+    }
 }
 
 Opened committedKey(const RegistryFile& file, std::optional<registry::FileLock>& lock, State found,
@@ -116,18 +113,39 @@ struct TRegistry::OpenedKey {
     std::optional<registry::FileLock> lock;
     // What identifies the file that the last commit under that lock left, which `document` holds.
     std::optional<RegistryFile::Stamp> committedStamp;
+
+    const RegistryDocument& current() const { return updating ? *updating : document; }
+    // Commits the change to the file under the lock held from then on, and keeps the document
+    // as committed; returns what the commit found wrong with the file.
+    std::optional<TRegistryFileTrouble> commit(const RegistryFile::Change& change);
 };
+
+// The key's commits after its first hold the lock since the one before, and start from what it
+// left.
+std::optional<TRegistryFileTrouble>
+TRegistry::OpenedKey::commit(const RegistryFile::Change& change) {
+    if (!lock) {
+        lock = file.lock();
+    }
+    const std::optional<RegistryFile::Known> last =
+        committedStamp ? std::optional<RegistryFile::Known>({document, *committedStamp})
+                       : std::nullopt;
+    RegistryFile::Committed committed = file.commit(*lock, change, last ? &*last : nullptr);
+    document = std::move(committed.document);
+    committedStamp = committed.stamp;
+    return troubleOf(committed);
+}
 
 TRegistry::TRegistry() = default;
 
 TRegistry::~TRegistry() = default;
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
-    const std::string path = absoluteKeyPath(key);
+    const std::string path = registry::absoluteKeyPath(key, openKey_ ? &openKey_->path : nullptr);
     openKey_.reset();
     fileTrouble_.reset();
     const auto fileName = registry::registryFilePath();
-    if (!fileName || !RegistryDocument::isValidKeyPath(path)) {
+    if (!fileName || !registry::isValidKeyPath(path)) {
         return false;
     }
     RegistryFile file(*fileName);
@@ -140,31 +158,13 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     return true;
 }
 
-bool TRegistry::ValueExists(const std::string& name) const {
-    const RegistryDocument* document = currentDocument();
-    return document && document->findValue(openKey_->path, name) != nullptr;
-}
-
-std::int32_t TRegistry::ReadInteger(const std::string& name) const {
-    const RegistryDocument* document = currentDocument();
-    const registry::RegistryValue* value =
-        document ? document->findValue(openKey_->path, name) : nullptr;
-    if (value == nullptr || value->data.size() > kIntegerBytes) {
-        throw registryError(kFailedToGet, name);
-    }
-    if (value->type != registry::kRegDword) {
-        throw registryError(kInvalidType, name);
-    }
-    return static_cast<std::int32_t>(registry::littleEndianNumber(value->data));
-}
-
-bool TRegistry::ReadBool(const std::string& name) const {
-    return ReadInteger(name) != 0;
+const registry::RegistryValue* TRegistry::storedValue(const std::string& name) const {
+    return openKey_ ? openKey_->current().findValue(openKey_->path, name) : nullptr;
 }
 
 void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
     if (!openKey_) {
-        throw registryError(kFailedToSet, name);
+        throw registry::failedToSet(name);
     }
     const std::string& path = openKey_->path;
     const registry::RegistryValue stored =
@@ -175,19 +175,15 @@ void TRegistry::WriteInteger(const std::string& name, std::int32_t value) {
         return;
     }
     try {
-        commitToKey([&](RegistryDocument& document) {
+        keepTrouble(fileTrouble_, openKey_->commit([&](RegistryDocument& document) {
             document.setValue(path, stored);
             return true;
-        });
+        }));
     } catch (const registry::WouldBeTooLarge&) {
-        throw registryError(kFailedToSet, name, true);
+        throw registry::failedToSet(name, true);
     } catch (const std::exception&) {
-        throw registryError(kFailedToSet, name);
+        throw registry::failedToSet(name);
     }
-}
-
-void TRegistry::WriteBool(const std::string& name, bool value) {
-    WriteInteger(name, value ? 1 : 0);
 }
 
 void TRegistry::UpdateKey(const std::function<void()>& change) {
@@ -195,42 +191,21 @@ void TRegistry::UpdateKey(const std::function<void()>& change) {
         change();
         return;
     }
-    // Points the key's reads and writes at the document read under the lock while it lives.
-    class UpdateScope {
-    public:
-        UpdateScope(OpenedKey& key, RegistryDocument& document) : key_(key) {
-            key_.updating = &document;
-            key_.updated = false;
-        }
-        ~UpdateScope() { key_.updating = nullptr; }
-        UpdateScope(const UpdateScope&) = delete;
-        UpdateScope& operator=(const UpdateScope&) = delete;
-
-    private:
-        OpenedKey& key_;
-    };
-
     OpenedKey& key = *openKey_;
     try {
-        commitToKey([&key, &change](RegistryDocument& document) {
-            const UpdateScope scope(key, document);
+        keepTrouble(fileTrouble_, openKey_->commit([&key, &change](RegistryDocument& document) {
+            key.updated = false;
+            const registry::UpdateScope scope(key.updating, document);
             change();
             return key.updated;
-        });
+        }));
     } catch (const ERegistryException&) {
         throw;
     } catch (const registry::WouldBeTooLarge&) {
-        throw registryError(kFailedToSet, key.path, true);
+        throw registry::failedToSet(key.path, true);
     } catch (const std::exception&) {
-        throw registryError(kFailedToSet, key.path);
+        throw registry::failedToSet(key.path);
     }
-}
-
-const RegistryDocument* TRegistry::currentDocument() const {
-    if (!openKey_) {
-        return nullptr;
-    }
-    return openKey_->updating ? openKey_->updating : &openKey_->document;
 }
 
 bool TRegistry::DeleteValue(const std::string& name) {
@@ -245,40 +220,12 @@ bool TRegistry::DeleteValue(const std::string& name) {
     }
     bool deleted = false;
     try {
-        commitToKey([&](RegistryDocument& document) {
+        keepTrouble(fileTrouble_, openKey_->commit([&](RegistryDocument& document) {
             deleted = document.deleteValue(path, name);
             return deleted;
-        });
+        }));
     } catch (const std::exception&) {
         return false;
     }
     return deleted;
-}
-
-std::string TRegistry::absoluteKeyPath(const std::string& key) const {
-    if (key.starts_with(RegistryDocument::kPathSeparator)) {
-        return key.substr(1);
-    }
-    if (!openKey_ || openKey_->path.empty()) {
-        return key;
-    }
-    return openKey_->path + RegistryDocument::kPathSeparator + key;
-}
-
-// The key's commits after its first hold the lock since the one before, and start from what it
-// left.
-void TRegistry::commitToKey(const std::function<bool(RegistryDocument&)>& change) {
-    if (!openKey_->lock) {
-        openKey_->lock = openKey_->file.lock();
-    }
-    OpenedKey& key = *openKey_;
-    const std::optional<RegistryFile::Known> last =
-        key.committedStamp ? std::optional<RegistryFile::Known>({key.document, *key.committedStamp})
-                           : std::nullopt;
-    RegistryFile::Committed committed = key.file.commit(*key.lock, change, last ? &*last : nullptr);
-    if (auto trouble = troubleOf(committed)) {
-        fileTrouble_ = std::move(trouble);
-    }
-    key.document = std::move(committed.document);
-    key.committedStamp = committed.stamp;
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace registry {
-class RegistryDocument;
+struct RegistryValue;
 }
 
 // What opening a key, or a write, found wrong with the settings file, so that the program can
@@ -27,13 +27,14 @@ struct TRegistryFileTrouble {
     bool operator==(const TRegistryFileTrouble&) const = default;
 };
 
-// The current user's registry (HKEY_CURRENT_USER), kept in a per-user file. One key at a time is
-// open; reads come from the key as it was when opened or last written, and every write is stored
-// on disk at once, atomically, keeping whatever else the file holds. From the first write until
-// the key closes the object holds the file's lock, so that the writes of one object land together
-// and no other copy's write lands between them; opening reads under the same lock, so that it
-// waits for the writes of another copy in progress and never sees them half done. Key and value
-// names compare without regard to case. Failures to read or store a value raise
+// The current user's registry (HKEY_CURRENT_USER): on Windows the registry itself, elsewhere kept
+// in a per-user file. One key at a time is open; reads come from the key as it was when opened or
+// last written, and every write is stored at once (on disk atomically, keeping whatever else the
+// file holds). From the first write until the key closes the object holds the settings' lock (the
+// file's lock, or a named mutex of the user's on Windows), so that the writes of one object land
+// together and no other copy's write lands between them; opening reads under the same lock, so
+// that it waits for the writes of another copy in progress and never sees them half done. Key and
+// value names compare without regard to case. Failures to read or store a value raise
 // ERegistryException.
 class TRegistry {
 public:
@@ -49,7 +50,8 @@ public:
     bool OpenKey(const std::string& key, bool canCreate);
     // Set by OpenKey when the settings file was there but could not be used as it was, or was
     // read while another copy went on saving past the lock's wait; and by a write that found the
-    // file damaged meanwhile and set it aside.
+    // file damaged meanwhile and set it aside. The Windows registry has no file to damage: there
+    // only the wait can run out.
     const std::optional<TRegistryFileTrouble>& FileTrouble() const { return fileTrouble_; }
 
     // True for a value of any type and size; false for every name when no key is open.
@@ -80,13 +82,12 @@ public:
     void UpdateKey(const std::function<void()>& change);
 
 private:
+    // The open key as the settings store keeps it, and the lock it holds: each store defines it.
     struct OpenedKey;
 
-    std::string absoluteKeyPath(const std::string& key) const;
-    const registry::RegistryDocument* currentDocument() const;
-    // Commits the change to the open key's file under the lock held from then on, and keeps the
-    // document as committed.
-    void commitToKey(const std::function<bool(registry::RegistryDocument&)>& change);
+    // The open key's value of that name as reads see it now; nothing when there is none or no
+    // key is open.
+    const registry::RegistryValue* storedValue(const std::string& name) const;
 
     std::unique_ptr<OpenedKey> openKey_;
     std::optional<TRegistryFileTrouble> fileTrouble_;

@@ -1,20 +1,15 @@
+#include "ReadExpectation.h"
 #include "RegistryFixture.h"
-#include "toolkit/registry/ERegistryException.h"
 #include "toolkit/registry/TRegistry.h"
 
 #include <cstdint>
 #include <limits>
-#include <variant>
 
 namespace {
 
-struct Message {
-    const char* text;
-};
-
 struct ReadCase {
     const char* data; // what follows "name"= in the file
-    std::variant<std::int32_t, Message> expected;
+    ReadResult expected;
 };
 
 constexpr Message kInvalidType{"Invalid data type for 'vALORE'"};
@@ -51,15 +46,6 @@ void PrintTo(const ReadCase& readCase, std::ostream* out) {
 
 class ReadTest : public RegistryFixture, public ::testing::WithParamInterface<ReadCase> {};
 
-std::string messageOf(const auto& read) {
-    try {
-        read();
-    } catch (const ERegistryException& error) {
-        return error.Message();
-    }
-    return "no error";
-}
-
 // The file spells key and value in other letter cases than the program does.
 TEST_P(ReadTest, ReadsEachFormOrRaisesItsError) {
     writeFile(std::string(kHeaderLines) +
@@ -68,14 +54,7 @@ TEST_P(ReadTest, ReadsEachFormOrRaisesItsError) {
     ASSERT_TRUE(registry.OpenKey(kProgramKey, false));
 
     EXPECT_TRUE(registry.ValueExists("vALORE"));
-    if (const auto* number = std::get_if<std::int32_t>(&GetParam().expected)) {
-        EXPECT_EQ(registry.ReadInteger("vALORE"), *number);
-        EXPECT_EQ(registry.ReadBool("vALORE"), *number != 0);
-    } else {
-        const std::string expected = std::get<Message>(GetParam().expected).text;
-        EXPECT_EQ(messageOf([&] { registry.ReadInteger("vALORE"); }), expected);
-        EXPECT_EQ(messageOf([&] { registry.ReadBool("vALORE"); }), expected);
-    }
+    expectReadAs(registry, "vALORE", GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValueForm, ReadTest, ::testing::ValuesIn(kReadCases));
