@@ -20,6 +20,14 @@ Position after(const Position& position, int column) {
     return next;
 }
 
+// Tells `scored` the score for the side to move of a column whose next position scores
+// `afterScore`; nothing when the search was stopped.
+void tell(const ColumnScored& scored, int column, const std::optional<int>& afterScore) {
+    if (scored && afterScore) {
+        scored(column, -*afterScore);
+    }
+}
+
 int signOf(int score) {
     return (score > 0) - (score < 0);
 }
@@ -96,26 +104,30 @@ std::optional<bool> Solver::scoresAtMost(const Position& position, int score,
 
 std::vector<std::optional<int>> Solver::solveAtOnce(const Position& position,
                                                     const std::vector<int>& columns,
-                                                    std::stop_token stop) {
+                                                    std::stop_token stop,
+                                                    const ColumnScored& scored) {
     while (helpers_.size() + 1 < columns.size()) {
         helpers_.push_back(std::make_unique<Solver>());
     }
     std::vector<std::optional<int>> scores(columns.size());
+    const auto search = [&](Solver& solver, std::size_t index) {
+        scores[index] = solver.solve(after(position, columns[index]), stop);
+        tell(scored, columns[index], scores[index]);
+    };
     {
         std::vector<std::jthread> threads;
         for (std::size_t index = 1; index < columns.size(); ++index) {
             Solver& helper = *helpers_[index - 1];
             helper.book_ = book_;
-            threads.emplace_back([&, index] {
-                scores[index] = helper.solve(after(position, columns[index]), stop);
-            });
+            threads.emplace_back([&, index] { search(helper, index); });
         }
-        scores[0] = solve(after(position, columns[0]), stop);
+        search(*this, 0);
     }
     return scores;
 }
 
-std::optional<Analysis> Solver::analyse(const Position& position, std::stop_token stop) {
+std::optional<Analysis> Solver::analyse(const Position& position, std::stop_token stop,
+                                        const ColumnScored& scored) {
     Analysis analysis;
     if (position.lastMoveWon()) {
         return analysis;
@@ -131,6 +143,7 @@ std::optional<Analysis> Solver::analyse(const Position& position, std::stop_toke
             analysis[column] = -*known;
         } else if (position.moveCount() < parallelAnalysisMoveCount) {
             searched.push_back(column);
+            continue;
         } else {
             const std::optional<int> score = solve(after(position, column), stop);
             if (!score) {
@@ -138,11 +151,14 @@ std::optional<Analysis> Solver::analyse(const Position& position, std::stop_toke
             }
             analysis[column] = -*score;
         }
+        if (scored) {
+            scored(column, *analysis[column]);
+        }
     }
     if (searched.empty()) {
         return analysis;
     }
-    const std::vector<std::optional<int>> scores = solveAtOnce(position, searched, stop);
+    const std::vector<std::optional<int>> scores = solveAtOnce(position, searched, stop, scored);
     for (std::size_t index = 0; index < searched.size(); ++index) {
         if (!scores[index]) {
             return std::nullopt;

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -29,6 +30,10 @@ namespace solver {
 
 // The score of each column, none for a full column; no column has one once the game is over.
 using Analysis = std::array<std::optional<int>, solverColumns>;
+
+// Told the score of each column of an analysis as soon as it is known, on the thread that found
+// it: near the start, one of several at once.
+using ColumnScored = std::function<void(int column, int score)>;
 
 class Solver {
 public:
@@ -43,7 +48,8 @@ public:
 
     // A position whose last disc completed four scores as lost; a full board as a draw.
     std::optional<int> solve(const Position& position, std::stop_token stop = {});
-    std::optional<Analysis> analyse(const Position& position, std::stop_token stop = {});
+    std::optional<Analysis> analyse(const Position& position, std::stop_token stop = {},
+                                    const ColumnScored& scored = {});
     // 1 when the side to move wins, 0 for a draw, -1 when it loses.
     std::optional<int> solveWeak(const Position& position, std::stop_token stop = {});
     // The columns whose score is the best of the analysis (the fastest win, else a draw, else
@@ -60,9 +66,11 @@ private:
     // Whether the side to move in `position` scores at most `score`.
     std::optional<bool> scoresAtMost(const Position& position, int score, std::stop_token stop);
     // The scores of the positions after `columns`, the first searched by this solver and each
-    // other by a helper of its own on a thread of its own.
-    std::vector<std::optional<int>>
-    solveAtOnce(const Position& position, const std::vector<int>& columns, std::stop_token stop);
+    // other by a helper of its own on a thread of its own; `scored` hears each column's score for
+    // the side to move in `position` as it comes.
+    std::vector<std::optional<int>> solveAtOnce(const Position& position,
+                                                const std::vector<int>& columns,
+                                                std::stop_token stop, const ColumnScored& scored);
 
     TranspositionTable table_;
     const OpeningBook* book_ = nullptr;

@@ -8,7 +8,9 @@
 #include "window/TForm1.h"
 #include "window/Turns.h"
 
+#include <chrono>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,18 @@ std::vector<AnalysisUse> waiting;
 // Whether the player has asked for a hint or the analysis in this run.
 bool askedBefore = false;
 
+// An analysis that takes longer than this tells how far it has come, so that a long wait is
+// seen to move; a quick one shows no count, which would only flicker and be read out.
+constexpr auto statusPatience = std::chrono::milliseconds(500);
+
+// The window's thread only: how far the asked analysis has come.
+struct Progress {
+    std::chrono::steady_clock::time_point since;
+    int columnsKnown = 0;
+    int columns = 0;
+};
+Progress progress;
+
 bool analysisWanted() {
     return GameOptions.showAnalysis && !GameOptions.debugMode;
 }
@@ -35,6 +49,27 @@ bool analysisWanted() {
 void display(const solver::Analysis& analysis) {
     if (analysisWanted()) {
         tellAnalysis(analysisText(analysis));
+    }
+}
+
+int playableColumns(const solver::Position& position) {
+    int columns = 0;
+    for (int column = 0; column < solver::solverColumns; ++column) {
+        columns += position.canPlay(column) ? 1 : 0;
+    }
+    return columns;
+}
+
+// A column's score has come: once the status bar's patience is over, and while the status bar
+// waits for this analysis, it tells how many of the columns are known.
+void columnScored(int, int) {
+    ++progress.columnsKnown;
+    const bool told = !waiting.empty() || (analysisWanted() && Form1->Suggerimento1->Enabled());
+    const bool longWait = std::chrono::steady_clock::now() - progress.since >= statusPatience;
+    if (told && longWait && progress.columnsKnown < progress.columns) {
+        tellAnalysis(
+            Translated("Analysing ... %1 of %2 columns",
+                       {std::to_string(progress.columnsKnown), std::to_string(progress.columns)}));
     }
 }
 
@@ -61,7 +96,8 @@ const solver::Analysis* knownOrAsked(Cell side) {
     if (asked != key) {
         forgetAnalysis();
         asked = key;
-        Form1->solverWorker().analyse(*position, answered);
+        progress = Progress{std::chrono::steady_clock::now(), 0, playableColumns(*position)};
+        Form1->solverWorker().analyse(*position, answered, columnScored);
     }
     return nullptr;
 }

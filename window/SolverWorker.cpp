@@ -18,23 +18,39 @@ std::uint64_t SolverWorker::nextJob() {
     return ++*wantedJob_;
 }
 
-void SolverWorker::analyse(const solver::Position& position, Answer answer) {
-    const std::uint64_t job = nextJob();
-    const std::weak_ptr<const std::uint64_t> wanted = wantedJob_;
-    give([position, job, wanted, answer = std::move(answer)](solver::Solver& solver,
-                                                             std::stop_token stop) {
-        const std::optional<solver::Analysis> analysis = solver.analyse(position, stop);
-        if (!analysis) {
-            return;
+namespace {
+
+using WantedJob = std::weak_ptr<const std::uint64_t>;
+
+// Posts `call` to the window's thread, where it runs unless job `job` is no longer the one
+// wanted: checked there, where positions change, so that a call of a job overtaken while it
+// was on the way is dropped.
+void postForJob(const WantedJob& wanted, std::uint64_t job, std::function<void()> call) {
+    TThread::Queue([wanted, job, call = std::move(call)] {
+        const std::shared_ptr<const std::uint64_t> current = wanted.lock();
+        if (current && *current == job) {
+            call();
         }
-        // Checked on the window's thread, where positions change: a job overtaken while its
-        // answer was on the way is dropped there.
-        TThread::Queue([job, wanted, answer, analysis = *analysis] {
-            const std::shared_ptr<const std::uint64_t> current = wanted.lock();
-            if (current && *current == job) {
-                answer(analysis);
-            }
-        });
+    });
+}
+
+} // namespace
+
+void SolverWorker::analyse(const solver::Position& position, Answer answer, Progress progress) {
+    const std::uint64_t job = nextJob();
+    const WantedJob wanted = wantedJob_;
+    give([position, job, wanted, answer = std::move(answer),
+          progress = std::move(progress)](solver::Solver& solver, std::stop_token stop) {
+        solver::ColumnScored scored;
+        if (progress) {
+            scored = [wanted, job, progress](int column, int score) {
+                postForJob(wanted, job, [progress, column, score] { progress(column, score); });
+            };
+        }
+        const std::optional<solver::Analysis> analysis = solver.analyse(position, stop, scored);
+        if (analysis) {
+            postForJob(wanted, job, [answer, analysis = *analysis] { answer(analysis); });
+        }
     });
 }
 

@@ -25,6 +25,8 @@ namespace Unit1 {
 class SolverWorker {
 public:
     using Answer = std::function<void(const solver::Analysis&)>;
+    // One column's score of an analysis in progress.
+    using Progress = std::function<void(int column, int score)>;
 
     SolverWorker();
     // Stops the job in progress and ends the thread.
@@ -33,8 +35,9 @@ public:
     SolverWorker& operator=(const SolverWorker&) = delete;
 
     // Analyses `position`; `answer` runs on the window's thread, in its message loop, unless
-    // another job or stop() came first.
-    void analyse(const solver::Position& position, Answer answer);
+    // another job or stop() came first, and so does `progress` for each column's score as it
+    // comes, before the answer.
+    void analyse(const solver::Position& position, Answer answer, Progress progress = {});
     // The columns of the best score in `position`, waited for without handling any message:
     // for the moment when the game itself must wait.
     // Answered at once when thinking ahead found it, after the rest of that work when it is in

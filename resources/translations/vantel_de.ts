@@ -339,6 +339,10 @@
         <translation>Analyse läuft ...</translation>
     </message>
     <message>
+        <source>Analysing ... %1 of %2 columns</source>
+        <translation>Analyse läuft ... %1 von %2 Spalten</translation>
+    </message>
+    <message>
         <source>empty</source>
         <translation>leer</translation>
     </message>

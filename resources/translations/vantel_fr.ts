@@ -339,6 +339,10 @@
         <translation>Analyse en cours ...</translation>
     </message>
     <message>
+        <source>Analysing ... %1 of %2 columns</source>
+        <translation>Analyse en cours ... %1 colonnes sur %2</translation>
+    </message>
+    <message>
         <source>empty</source>
         <translation>vide</translation>
     </message>

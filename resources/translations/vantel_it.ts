@@ -339,6 +339,10 @@
         <translation>Analisi in corso ...</translation>
     </message>
     <message>
+        <source>Analysing ... %1 of %2 columns</source>
+        <translation>Analisi in corso ... %1 di %2 colonne</translation>
+    </message>
+    <message>
         <source>empty</source>
         <translation>vuota</translation>
     </message>

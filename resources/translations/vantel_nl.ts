@@ -339,6 +339,10 @@
         <translation>Analyseren ...</translation>
     </message>
     <message>
+        <source>Analysing ... %1 of %2 columns</source>
+        <translation>Analyseren ... %1 van %2 kolommen</translation>
+    </message>
+    <message>
         <source>empty</source>
         <translation>leeg</translation>
     </message>

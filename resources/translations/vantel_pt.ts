@@ -339,6 +339,10 @@
         <translation>Analisando ...</translation>
     </message>
     <message>
+        <source>Analysing ... %1 of %2 columns</source>
+        <translation>Analisando ... %1 de %2 colunas</translation>
+    </message>
+    <message>
         <source>empty</source>
         <translation>vazia</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
@@ -80,6 +81,27 @@ TEST(SolverTest, AgreesWithAnExhaustiveSearchNearTheEnd) {
                 EXPECT_EQ(analysis[column], -plainScore(next)) << next;
             }
         }
+    }
+}
+
+// Each column's score is told once, as the analysis then gives it, whether the columns are
+// searched one after the other or at once near the start.
+TEST(SolverTest, AnAnalysisTellsEachColumnsScoreAsItComes) {
+    for (const std::string& moves : {std::string("2526123626"), randomOpenGame(5, 30)}) {
+        solver::Solver solver;
+        std::mutex toldLock;
+        solver::Analysis told;
+        int tellings = 0;
+        const solver::Analysis analysis =
+            *solver.analyse(positionOf(moves), {}, [&](int column, int score) {
+                const std::lock_guard lock(toldLock);
+                told[column] = score;
+                ++tellings;
+            });
+        EXPECT_EQ(told, analysis) << moves;
+        EXPECT_EQ(tellings, std::count_if(analysis.begin(), analysis.end(),
+                                          [](const std::optional<int>& score) { return score; }))
+            << moves;
     }
 }
 

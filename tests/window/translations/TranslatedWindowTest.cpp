@@ -126,6 +126,7 @@ std::vector<std::string> composedStatusTexts() {
         texts.push_back(Unit1::analysisText(analysis));
     }
     texts.push_back(Translated("Analysing ..."));
+    texts.push_back(Translated("Analysing ... %1 of %2 columns", {"6", "7"}));
     std::vector<std::string> told = texts;
     for (const char* side : {"Red to move \u00b7 %1", "Yellow to move \u00b7 %1"}) {
         for (const std::string& text : texts) {

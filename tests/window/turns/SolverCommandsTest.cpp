@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <regex>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -129,6 +130,26 @@ TEST_F(TurnTest, ShowAnalysisTellsTheOutcomeOfEveryColumn) {
     }
     Form1->Mostraanalisi1Click(Form1);
     EXPECT_EQ(statusText(), "") << "turned off, the analysis goes";
+}
+
+// Past the books, eight discs take the checked build more than the status bar's patience: the
+// count of the columns known comes as they come, and the analysis after them.
+TEST_F(TurnTest, ALongAnalysisTellsHowManyColumnsItKnows) {
+    setMoves("64667571");
+    std::vector<std::string> shown;
+    TestSupport::SetPumpObserver([&shown] { shown.push_back(statusText()); });
+    Form1->Mostraanalisi1Click(Form1);
+    const bool done = awaitSolver();
+    TestSupport::SetPumpObserver({});
+    ASSERT_TRUE(done);
+    const std::regex count("Analysing \\.\\.\\. [1-6] of 7 columns");
+    EXPECT_TRUE(
+        std::any_of(shown.begin(), shown.end(),
+                    [&count](const std::string& text) { return std::regex_match(text, count); }))
+        << "no count among " << shown.size() << " texts";
+    EXPECT_TRUE(statusText().ends_with(" lose") || statusText().ends_with(" draw") ||
+                statusText().ends_with(" win"))
+        << statusText();
 }
 
 TEST_F(TurnTest, TheDebugReadoutKeepsTheStatusBar) {

@@ -68,7 +68,7 @@ void TurnTest::setMoves(std::string_view moves) {
 
 bool TurnTest::awaitSolver() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (statusText().ends_with("Analysing ...")) {
+    while (statusText().find("Analysing ...") != std::string::npos) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
         }
