@@ -46,6 +46,11 @@ bool analysisWanted() {
     return GameOptions.showAnalysis && !GameOptions.debugMode;
 }
 
+// Whether the status bar tells the analysis of the position at rest: wanted, with a side to move.
+bool analysisShown() {
+    return analysisWanted() && Form1->Suggerimento1->Enabled();
+}
+
 void display(const solver::Analysis& analysis) {
     if (analysisWanted()) {
         tellAnalysis(analysisText(analysis));
@@ -64,7 +69,7 @@ int playableColumns(const solver::Position& position) {
 // waits for this analysis, it tells how many of the columns are known.
 void columnScored(int, int) {
     ++progress.columnsKnown;
-    const bool told = !waiting.empty() || (analysisWanted() && Form1->Suggerimento1->Enabled());
+    const bool told = !waiting.empty() || analysisShown();
     const bool longWait = std::chrono::steady_clock::now() - progress.since >= statusPatience;
     if (told && longWait && progress.columnsKnown < progress.columns) {
         tellAnalysis(
@@ -139,7 +144,7 @@ void forgetAnalysis() {
 }
 
 void showAnalysis() {
-    if (!analysisWanted() || !Form1->Suggerimento1->Enabled()) {
+    if (!analysisShown()) {
         return;
     }
     askedBefore = true;

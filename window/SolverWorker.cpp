@@ -8,16 +8,6 @@
 
 namespace Unit1 {
 
-SolverWorker::SolverWorker() : wantedJob_(std::make_shared<std::uint64_t>(0)) {}
-
-SolverWorker::~SolverWorker() {
-    finish();
-}
-
-std::uint64_t SolverWorker::nextJob() {
-    return ++*wantedJob_;
-}
-
 namespace {
 
 using WantedJob = std::weak_ptr<const std::uint64_t>;
@@ -35,6 +25,16 @@ void postForJob(const WantedJob& wanted, std::uint64_t job, std::function<void()
 }
 
 } // namespace
+
+SolverWorker::SolverWorker() : wantedJob_(std::make_shared<std::uint64_t>(0)) {}
+
+SolverWorker::~SolverWorker() {
+    finish();
+}
+
+std::uint64_t SolverWorker::nextJob() {
+    return ++*wantedJob_;
+}
 
 void SolverWorker::analyse(const solver::Position& position, Answer answer, Progress progress) {
     const std::uint64_t job = nextJob();
