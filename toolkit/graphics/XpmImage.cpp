@@ -1,5 +1,7 @@
 #include "toolkit/graphics/XpmImage.h"
 
+#include "toolkit/text/HexDigit.h"
+
 #include <cctype>
 #include <cstdint>
 #include <map>
@@ -89,19 +91,6 @@ Values values(const SourceString& line) {
     return result;
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 bool isNone(const std::string& value) {
     const std::string none = "none";
     if (value.size() != none.size()) {
@@ -129,7 +118,7 @@ std::uint32_t colourValue(const std::string& value, int line) {
     for (int channel = 0; channel < 3; ++channel) {
         int level = 0;
         for (int i = 0; i < perChannel; ++i) {
-            const int digit = hexDigit(value[1 + channel * perChannel + i]);
+            const int digit = text::hexDigitValue(value[1 + channel * perChannel + i]);
             if (digit < 0) {
                 fail(line, "the colour '" + value + "' is not #RGB, #RRGGBB or None");
             }

@@ -1,6 +1,7 @@
 #include "toolkit/layout/JsonReader.h"
 
 #include "toolkit/core/Exception.h"
+#include "toolkit/text/HexDigit.h"
 #include "toolkit/text/Utf8.h"
 
 #include <limits>
@@ -262,7 +263,7 @@ private:
     char32_t hexUnit() {
         char32_t unit = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = hexDigit(peek());
+            const int digit = text::hexDigitValue(peek());
             if (digit < 0) {
                 fail("'\\u' must have four hexadecimal digits");
             }
@@ -270,19 +271,6 @@ private:
             ++position_;
         }
         return unit;
-    }
-
-    static int hexDigit(char c) {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
     }
 
     std::string_view text_;
