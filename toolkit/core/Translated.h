@@ -11,3 +11,6 @@ std::string Translated(std::string_view text);
 // The same with %1, %2, ... filled in by `arguments`, in their order, wherever the translation
 // places them.
 std::string Translated(std::string_view text, std::initializer_list<std::string> arguments);
+// A caption of a form's layout in the user's language: looked up in the context of the form's
+// class (`context`, "TForm1"), as the build collects the layouts' captions for the translators.
+std::string TranslatedCaption(std::string_view context, std::string_view caption);

@@ -24,3 +24,9 @@ std::string Translated(std::string_view text, std::initializer_list<std::string>
     }
     return toolkit::qt::toStdString(filled);
 }
+
+std::string TranslatedCaption(std::string_view context, std::string_view caption) {
+    const std::string contextText(context);
+    return toolkit::qt::toStdString(
+        toolkit::qt::translation::translate(contextText.c_str(), toolkit::qt::toQString(caption)));
+}

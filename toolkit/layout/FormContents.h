@@ -2,23 +2,17 @@
 
 #include "toolkit/core/TObject.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-class TMenuItem;
-
-namespace toolkit::qt {
-
-class PushButtonPeer;
-class WidgetPeer;
+namespace toolkit::layout {
 
 // Everything a form's layout created: the components by name, in the order of creation (and
-// destroyed in the reverse order, children before their parents), the buttons and menu items
-// that keys reach, and the handlers that the layout names.
+// destroyed in the reverse order, children before their parents), and the handlers that the
+// layout names. The form's peer owns it; the builder fills it.
 class FormContents {
 public:
     FormContents() = default;
@@ -26,18 +20,10 @@ public:
     FormContents& operator=(const FormContents&) = delete;
     ~FormContents();
 
-    // Takes ownership; throws when the name is taken.
+    // Takes ownership; throws when the name is empty or taken.
     void add(std::unique_ptr<TObject> component, const std::string& name,
              const std::string& context);
     TObject* find(std::string_view name) const;
-
-    void addButton(PushButtonPeer& button) { buttons_.push_back(&button); }
-    const std::vector<PushButtonPeer*>& buttons() const { return buttons_; }
-    // Controls docked to an edge of the client area, laid out again when it changes size.
-    void addDocked(WidgetPeer& control) { docked_.push_back(&control); }
-    const std::vector<WidgetPeer*>& docked() const { return docked_; }
-    void addMenuItem(TMenuItem& item) { menuItems_.push_back(&item); }
-    const std::vector<TMenuItem*>& menuItems() const { return menuItems_; }
 
     // A component's event that the layout binds to the handler `handler`: `slot` is the
     // component's event member, filled by connect().
@@ -55,10 +41,7 @@ private:
 
     std::vector<std::unique_ptr<TObject>> components_;
     std::map<std::string, TObject*, std::less<>> byName_;
-    std::vector<PushButtonPeer*> buttons_;
-    std::vector<TMenuItem*> menuItems_;
-    std::vector<WidgetPeer*> docked_;
     std::vector<Binding> bindings_;
 };
 
-} // namespace toolkit::qt
+} // namespace toolkit::layout
