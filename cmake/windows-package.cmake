@@ -38,13 +38,13 @@ list(JOIN shipped_file_lines "\n" shipped_file_lines)
 configure_file(${PROJECT_SOURCE_DIR}/resources/windows/vantel.nsi.in ${vantel_generated}/vantel.nsi
   @ONLY)
 
-# The folder is installed afresh, stripped; the zip's entries carry the release date, so that
-# the same sources give the same zip.
-find_program(MAKENSIS makensis)
+# The folder is installed afresh, stripped; the zip's entries carry the release date, not the
+# time of the build. NSIS is needed by this target alone, which finds it when it runs: the build
+# configures without it.
 add_custom_target(vantel_windows_package
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${package_root}
   COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${package_stage} --strip
-  COMMAND ${MAKENSIS} -V2 -WX ${vantel_generated}/vantel.nsi
+  COMMAND makensis -V2 -WX ${vantel_generated}/vantel.nsi
   COMMAND ${CMAKE_COMMAND} -E chdir ${package_root} ${CMAKE_COMMAND} -E tar cf ${package_zip}
     --format=zip --mtime=${VANTEL_RELEASE_DATE} ${package_name}
   COMMENT "Packaging the Windows programs"
