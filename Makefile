@@ -8,6 +8,8 @@ TEST_DIR  := $(BUILD)/test
 BENCH_DIR := $(BUILD)/bench
 WINDOWS_DIR      := $(BUILD)/windows
 WINDOWS_TEST_DIR := $(BUILD)/windows-test
+# The Linux solver, whose answers the Windows package's own must match.
+LINUX_SOLVE_DIR  := $(BUILD)/linux-solve
 
 # The build that ships; the benchmarks measure the same one, hardening included (cmake/hardening.cmake).
 RELEASE := -DCMAKE_BUILD_TYPE=Release
@@ -20,7 +22,7 @@ WINE_PREFIX := $(abspath $(WINDOWS_TEST_DIR))/wine/prefix
 # CMake's progress and warnings, without a line for every folder its makefiles enter.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all app run test windows windows-test bench bench-solve measure screenshot install uninstall package translations format clean
+.PHONY: all app run test windows windows-test windows-package bench bench-solve measure screenshot install uninstall package translations format clean
 
 all: app
 
@@ -46,6 +48,16 @@ windows:
 	@scripts/ensure-deps windows
 	@cmake -S . -B $(WINDOWS_DIR) $(WINDOWS) $(RELEASE) -DVANTEL_TESTS=OFF >/dev/null
 	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+# The installer and the portable zip of the Windows build, then checked in a fresh Wine prefix:
+# installed, run and uninstalled silently (tests/resources/check-windows-package).
+windows-package:
+	@scripts/ensure-deps windows-package
+	@$(MAKE) windows
+	@cmake --build $(WINDOWS_DIR) --target vantel_windows_package
+	@cmake -S . -B $(LINUX_SOLVE_DIR) $(RELEASE) -DVANTEL_TESTS=OFF -DVANTEL_GUI=OFF >/dev/null
+	@cmake --build $(LINUX_SOLVE_DIR) -j $(JOBS) --target vantel-solve
+	@tests/resources/check-windows-package $(WINDOWS_DIR) $(LINUX_SOLVE_DIR)/solve/vantel-solve
 
 # The cross-built suite under Wine, in a fresh prefix each run, made before the build because
 # the build lists each program's tests by running it. The prefix's Wine server ends with the run.

@@ -1,7 +1,9 @@
 # How the program installs on a Linux desktop and how it is packaged for Debian; a Windows
-# build compiles the version resource into the program. Names and numbers all come from
-# resources/version.cmake, through the files that resources/ generates.
+# build compiles the version resource into the program and is packaged as
+# windows-package.cmake says. Names and numbers all come from resources/version.cmake, through
+# the files that resources/ generates.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/wrapped-text.cmake)
 
 set(vantel_generated ${PROJECT_BINARY_DIR}/generated/resources)
 set(vantel_documents ${PROJECT_BINARY_DIR}/generated/documents)
@@ -30,6 +32,11 @@ if(WIN32 AND TARGET vantel)
   set_source_files_properties(${vantel_generated}/vantel.rc PROPERTIES
     INCLUDE_DIRECTORIES ${vantel_generated})
   add_dependencies(vantel vantel_icons)
+endif()
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows-package.cmake)
+  return()
 endif()
 
 # Each program with its manual page, written by hand in roff.
@@ -96,22 +103,7 @@ set(CPACK_PACKAGE_CONTACT "${VANTEL_MAKER} <${VANTEL_CONTACT}>")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${VANTEL_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${VANTEL_SUMMARY}")
 # The package tools want the long description in lines of at most 80 characters.
-string(REPLACE " " ";" words "${VANTEL_DESCRIPTION}")
-set(line "")
-set(lines "")
-foreach(word IN LISTS words)
-  string(LENGTH "${line} ${word}" length)
-  if(line STREQUAL "")
-    set(line "${word}")
-  elseif(length GREATER 76)
-    list(APPEND lines "${line}")
-    set(line "${word}")
-  else()
-    set(line "${line} ${word}")
-  endif()
-endforeach()
-list(APPEND lines "${line}")
-list(JOIN lines "\n" CPACK_PACKAGE_DESCRIPTION)
+vantel_wrapped_text(CPACK_PACKAGE_DESCRIPTION 76 "${VANTEL_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,0 +1,22 @@
+# vantel_wrapped_text(<variable> <width> <text>): the words of <text>, which are parted by single
+# spaces, in lines of at most <width> characters (a longer word stands alone), joined by
+# newlines.
+function(vantel_wrapped_text variable width text)
+  string(REPLACE " " ";" words "${text}")
+  set(line "")
+  set(lines "")
+  foreach(word IN LISTS words)
+    string(LENGTH "${line} ${word}" length)
+    if(line STREQUAL "")
+      set(line "${word}")
+    elseif(length GREATER width)
+      list(APPEND lines "${line}")
+      set(line "${word}")
+    else()
+      set(line "${line} ${word}")
+    endif()
+  endforeach()
+  list(APPEND lines "${line}")
+  list(JOIN lines "\n" wrapped)
+  set(${variable} "${wrapped}" PARENT_SCOPE)
+endfunction()
