@@ -78,7 +78,8 @@ std::optional<int> knownCutoff(const TranspositionTable& table, const Position& 
 }
 
 // Asks for the table's buckets of the positions after the moves among `candidates`, so that the
-// look-ups of knownCutoff find them at hand instead of each waiting for memory.
+// look-ups of knownCutoff, and of those positions' own searches, find them at hand instead of
+// each waiting for memory.
 void prefetchAfter(const TranspositionTable& table, const Position& position, Bitboard candidates) {
     for (int column = 0; column < solverColumns; ++column) {
         if ((candidates & columnCells(column)) != 0) {
@@ -126,7 +127,7 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
         }
     }
     int highest = highestScoreLater(moves);
-    if (moves < lookAheadMoveCount) {
+    if (moves + 1 < unrememberedMoveCount) { // the next positions look themselves up
         prefetchAfter(table_, position, candidates);
     }
     const std::uint64_t key = position.canonicalKey();
