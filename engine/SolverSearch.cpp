@@ -77,6 +77,17 @@ std::optional<int> knownCutoff(const TranspositionTable& table, const Position& 
     return std::nullopt;
 }
 
+// Asks for the table's buckets of the positions after the moves among `candidates`, so that the
+// look-ups of knownCutoff, and of those positions' own searches, find them at hand instead of
+// each waiting for memory.
+void prefetchAfter(const TranspositionTable& table, const Position& position, Bitboard candidates) {
+    for (int column = 0; column < solverColumns; ++column) {
+        if ((candidates & columnCells(column)) != 0) {
+            table.prefetch(position.canonicalKeyAfter(column));
+        }
+    }
+}
+
 } // namespace
 
 SolverSearch::SolverSearch(TranspositionTable& table, const OpeningBook* book, std::stop_token stop)
@@ -116,6 +127,9 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
         }
     }
     int highest = highestScoreLater(moves);
+    if (moves + 1 < unrememberedMoveCount) { // the next positions look themselves up
+        prefetchAfter(table_, position, candidates);
+    }
     const std::uint64_t key = position.canonicalKey();
     if (book_ != nullptr && moves <= book_->deepestMoveCount()) {
         if (const auto score = book_->findScore(key)) {

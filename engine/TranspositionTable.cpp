@@ -85,14 +85,22 @@ void TranspositionTable::prepare() {
     }
 }
 
+void TranspositionTable::prefetch(std::uint64_t key) const {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&buckets_[bucketOf(key)]);
+#else
+    static_cast<void>(key); // a hint only: without it a find merely waits longer
+#endif
+}
+
 Bound TranspositionTable::find(std::uint64_t key) const {
-    const Bucket& bucket = buckets_[key % bucketCount];
+    const Bucket& bucket = buckets_[bucketOf(key)];
     const int slot = bucket.slotOf(static_cast<std::uint32_t>(key));
     return slot == noSlot ? Bound{} : unpack(bucket.bounds[slot]);
 }
 
 void TranspositionTable::store(std::uint64_t key, Bound bound, int work) {
-    Bucket& bucket = buckets_[key % bucketCount];
+    Bucket& bucket = buckets_[bucketOf(key)];
     const auto stored = static_cast<std::uint32_t>(key);
     const std::uint8_t packed = pack(bound);
     const auto workByte = static_cast<std::uint8_t>(std::min(work, 255));

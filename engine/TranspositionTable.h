@@ -34,12 +34,17 @@ public:
     // Allocates the table when it has not been yet; the only allocation the table makes.
     void prepare();
     Bound find(std::uint64_t key) const;
+    // Asks the processor to fetch the bucket of `key` while other work goes on, so that a find
+    // soon after does not wait for memory.
+    void prefetch(std::uint64_t key) const;
     // `work` grows with the number of positions searched to prove the bound.
     void store(std::uint64_t key, Bound bound, int work);
 
     struct Bucket;
 
 private:
+    static std::uint64_t bucketOf(std::uint64_t key) { return key % bucketCount; }
+
     struct FreeMemory {
         void operator()(void* memory) const;
     };
