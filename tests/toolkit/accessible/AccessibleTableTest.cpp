@@ -1,3 +1,5 @@
+#include "EventListener.h"
+#include "PictureServer.h"
 #include "PictureWindow.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +9,6 @@ namespace {
 
 using toolkit::win32::accessible::AccessibleTable;
 
-// The picture: 100 × 50 pixels at (40, 30) on the screen, 2 rows of 3 cells, so that the
-// division leaves remainders: the columns start at 0, 33 and 66, the rows at 0 and 25.
-constexpr RECT kPictureBox{40, 30, 140, 80};
-constexpr int kRows = 2;
-constexpr int kColumns = 3;
 constexpr LONG kNone = -1;
 
 struct Releaser {
@@ -66,20 +63,24 @@ RECT locationOf(IAccessible& object, LONG child) {
     return {left, top, left + width, top + height};
 }
 
+// The object a screen reader gets for the window's client area.
+AccessiblePtr ask(HWND window) {
+    IAccessible* object = nullptr;
+    EXPECT_EQ(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                         __uuidof(IAccessible), reinterpret_cast<void**>(&object)),
+              S_OK);
+    return AccessiblePtr(object);
+}
+
 class AccessibleTableTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-        picture_ = std::make_unique<PictureWindow>(kPictureBox);
+        picture_ = std::make_unique<PictureWindow>(names_);
         if (!picture_->handle() && !GetEnvironmentVariableW(L"DISPLAY", nullptr, 0)) {
             GTEST_SKIP() << "Wine makes no window without an X display (DISPLAY is not set)";
         }
         ASSERT_NE(picture_->handle(), nullptr) << "no window, error " << GetLastError();
-        table().setName("Board");
-        table().setDescription("Red to play");
-        table().setGrid(kRows, kColumns, [this](int row, int column) {
-            return names_[static_cast<std::size_t>(row * kColumns + column)];
-        });
     }
 
     void TearDown() override {
@@ -89,19 +90,10 @@ protected:
 
     AccessibleTable& table() { return picture_->table(); }
     HWND window() const { return picture_->handle(); }
+    AccessiblePtr ask() const { return ::ask(window()); }
 
-    // The object a screen reader gets for the window's client area.
-    AccessiblePtr ask() const {
-        IAccessible* object = nullptr;
-        EXPECT_EQ(AccessibleObjectFromWindow(window(), static_cast<DWORD>(OBJID_CLIENT),
-                                             __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&object)),
-                  S_OK);
-        return AccessiblePtr(object);
-    }
-
+    std::vector<std::string> names_ = firstCellNames();
     std::unique_ptr<PictureWindow> picture_;
-    std::vector<std::string> names_{"a1", "b1", "c1", "a2", "b2", "c2"};
 };
 
 TEST_F(AccessibleTableTest, IsATableOfCellsNamedInReadingOrder) {
@@ -287,6 +279,32 @@ TEST_F(AccessibleTableTest, AnObjectHeldAfterThePictureIsGoneAnswersDisconnected
     VARIANT role;
     VariantInit(&role);
     EXPECT_EQ(board->get_accRole(childId(CHILDID_SELF), &role), RPC_E_DISCONNECTED);
+}
+
+// A screen reader runs in a process of its own: it reaches the table through COM's proxies and
+// hears the events across the processes.
+TEST_F(AccessibleTableTest, AReaderInAnotherProcessSeesTheTableAndHearsItsChanges) {
+    const PictureServer server;
+    ASSERT_NE(server.window(), nullptr);
+    const AccessiblePtr board = ::ask(server.window());
+    ASSERT_TRUE(board);
+    EXPECT_EQ(roleOf(*board, CHILDID_SELF), ROLE_SYSTEM_TABLE);
+    LONG count = 0;
+    EXPECT_EQ(board->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, kRows * kColumns);
+    EXPECT_EQ(nameOf(*board, 6), "c2");
+    const RECT lastCell = locationOf(*board, 6);
+    const RECT expected{106, 55, 140, 80};
+    EXPECT_TRUE(EqualRect(&lastCell, &expected));
+
+    EventListener listener(server.window());
+    server.command(kRenameSecondCell);
+    EXPECT_EQ(listener.take(), (std::vector<HeardEvent>{{EVENT_OBJECT_NAMECHANGE, 2}}));
+    EXPECT_EQ(nameOf(*board, 2), kRenamedCell);
+    server.command(kAnnounceMove);
+    EXPECT_EQ(listener.take(),
+              (std::vector<HeardEvent>{{EVENT_OBJECT_DESCRIPTIONCHANGE, CHILDID_SELF}}));
+    EXPECT_EQ(descriptionOf(*board), kMoveNews);
 }
 
 } // namespace

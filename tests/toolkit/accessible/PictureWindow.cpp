@@ -1,51 +1,43 @@
 #include "PictureWindow.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 constexpr wchar_t kClassName[] = L"VantelTestPicture";
-// An object id of the test's own, sent after the events to wait for: events arrive in order.
-constexpr LONG kEndOfEvents = 1;
-constexpr DWORD kLongestWaitMs = 5000;
 
-LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* table = reinterpret_cast<toolkit::win32::accessible::AccessibleTable*>(
-        GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (table) {
-        if (const auto answer = table->handleMessage(message, wParam, lParam)) {
+PictureWindow* pictureOf(HWND window) {
+    return reinterpret_cast<PictureWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+} // namespace
+
+std::vector<std::string> firstCellNames() {
+    return {"a1", "b1", "c1", "a2", "b2", "c2"};
+}
+
+LRESULT CALLBACK PictureWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (PictureWindow* picture = pictureOf(window)) {
+        if (const auto answer = picture->table().handleMessage(message, wParam, lParam)) {
             return *answer;
+        }
+        if (message >= WM_APP && picture->onCommand) {
+            picture->onCommand(message);
+            return 0;
         }
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void registerClass() {
-    static const ATOM atom = [] {
-        WNDCLASSW windowClass{};
-        windowClass.lpfnWndProc = pictureProcedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = kClassName;
-        return RegisterClassW(&windowClass);
-    }();
-    static_cast<void>(atom);
-}
-
-void pumpMessages() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        DispatchMessageW(&message);
-    }
-}
-
-} // namespace
-
 // Under Wine without a window manager, hiding or destroying a shown window waits two seconds
 // for the manager's answer; the end of the process takes the window at once. So the process
 // keeps one window, and each picture gives it a table of its own.
-HWND PictureWindow::windowAt(const RECT& box) {
-    static const HWND window = [&box] {
-        registerClass();
+HWND PictureWindow::sharedWindow() {
+    static const HWND window = [] {
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = kClassName;
+        RegisterClassW(&windowClass);
+        const RECT& box = kPictureBox;
         return CreateWindowExW(0, kClassName, L"Picture", WS_POPUP | WS_VISIBLE, box.left, box.top,
                                box.right - box.left, box.bottom - box.top, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
@@ -53,12 +45,18 @@ HWND PictureWindow::windowAt(const RECT& box) {
     return window;
 }
 
-PictureWindow::PictureWindow(const RECT& box) : window_(windowAt(box)) {
-    if (window_) {
-        table_ = std::make_unique<toolkit::win32::accessible::AccessibleTable>(window_);
-        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(table_.get()));
-        pumpMessages();
+PictureWindow::PictureWindow(const std::vector<std::string>& names) : window_(sharedWindow()) {
+    if (!window_) {
+        return;
     }
+    table_ = std::make_unique<toolkit::win32::accessible::AccessibleTable>(window_);
+    table_->setName("Board");
+    table_->setDescription("Red to play");
+    table_->setGrid(kRows, kColumns, [&names](int row, int column) {
+        return names[static_cast<std::size_t>(row * kColumns + column)];
+    });
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    pumpMessages();
 }
 
 PictureWindow::~PictureWindow() {
@@ -72,45 +70,9 @@ void PictureWindow::repaint() const {
     UpdateWindow(window_);
 }
 
-EventListener* EventListener::listening_ = nullptr;
-
-EventListener::EventListener(HWND window)
-    : window_(window),
-      hook_(SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, hear,
-                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
-    listening_ = this;
-}
-
-EventListener::~EventListener() {
-    UnhookWinEvent(hook_);
-    listening_ = nullptr;
-}
-
-void CALLBACK EventListener::hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
-                                  DWORD, DWORD) {
-    EventListener* listener = listening_;
-    if (!listener || window != listener->window_) {
-        return;
+void pumpMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        DispatchMessageW(&message);
     }
-    if (object == kEndOfEvents) {
-        listener->endSeen_ = true;
-    } else if (object == OBJID_CLIENT) {
-        listener->heard_.push_back({event, child});
-    }
-}
-
-std::vector<HeardEvent> EventListener::take() {
-    endSeen_ = false;
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, kEndOfEvents, CHILDID_SELF);
-    const DWORD start = GetTickCount();
-    while (!endSeen_ && GetTickCount() - start < kLongestWaitMs) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        pumpMessages();
-    }
-    if (!endSeen_) {
-        ADD_FAILURE() << "the WinEvent hook heard nothing within " << kLongestWaitMs << " ms";
-    }
-    std::vector<HeardEvent> events;
-    events.swap(heard_);
-    return events;
 }

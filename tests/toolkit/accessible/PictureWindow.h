@@ -2,16 +2,27 @@
 
 #include "toolkit/win32/accessible/AccessibleTable.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// A borderless window of the test's own at a given place on the screen (the first picture's, for
-// the whole process), whose procedure passes every message to the picture's accessible table
-// first, as the backend's picture control does.
+// The picture of the tests: 100 × 50 pixels at (40, 30) on the screen, 2 rows of 3 cells, so
+// that the division leaves remainders: the columns start at 0, 33 and 66, the rows at 0 and 25.
+inline constexpr RECT kPictureBox{40, 30, 140, 80};
+inline constexpr int kRows = 2;
+inline constexpr int kColumns = 3;
+
+// The cells' names as the pictures start, in reading order.
+std::vector<std::string> firstCellNames();
+
+// A borderless window of the test's own at kPictureBox (one for the whole process), whose
+// procedure passes every message to the picture's accessible table first, as the backend's
+// picture control does. The table is named "Board", described "Red to play" and has its cells
+// named by `names`, in reading order.
 class PictureWindow {
 public:
-    explicit PictureWindow(const RECT& box);
+    explicit PictureWindow(const std::vector<std::string>& names);
     PictureWindow(const PictureWindow&) = delete;
     PictureWindow& operator=(const PictureWindow&) = delete;
     ~PictureWindow();
@@ -22,38 +33,16 @@ public:
     // Paints the whole window again at once.
     void repaint() const;
 
+    // Messages from WM_APP on, which the window obeys for the test.
+    std::function<void(UINT message)> onCommand;
+
 private:
-    static HWND windowAt(const RECT& box);
+    static HWND sharedWindow();
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND window_ = nullptr;
     std::unique_ptr<toolkit::win32::accessible::AccessibleTable> table_;
 };
 
-// What a screen reader hears of a window's client area: the name and description changes,
-// from a WinEvent hook out of the window's context.
-struct HeardEvent {
-    DWORD event;
-    LONG child;
-    bool operator==(const HeardEvent&) const = default;
-};
-
-class EventListener {
-public:
-    explicit EventListener(HWND window);
-    EventListener(const EventListener&) = delete;
-    EventListener& operator=(const EventListener&) = delete;
-    ~EventListener();
-
-    // The events sent since the last call, once they have all arrived.
-    std::vector<HeardEvent> take();
-
-private:
-    static void CALLBACK hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
-                              DWORD, DWORD);
-
-    static EventListener* listening_;
-    HWND window_;
-    HWINEVENTHOOK hook_;
-    std::vector<HeardEvent> heard_;
-    bool endSeen_ = false;
-};
+// Dispatches what is waiting for the thread.
+void pumpMessages();

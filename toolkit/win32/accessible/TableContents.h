@@ -1,14 +1,10 @@
 #pragma once
 
 #include "toolkit/win32/accessible/CellGrid.h"
-
-// The program names its keys by Windows' own codes, declared before windows.h would define them
-// as macros.
-#include "toolkit/core/TKeys.h"
+#include "toolkit/win32/accessible/WindowsApi.h"
 
 #include <functional>
 #include <string>
-#include <windows.h>
 
 namespace toolkit::win32::accessible {
 
