@@ -29,13 +29,20 @@ LONG idIn(const VARIANT& answer) {
     return answer.vt == VT_I4 ? answer.lVal : kNone;
 }
 
+// An answer naming `child`, or for kNone the answer that there is none.
+void expectAnswer(HRESULT result, const VARIANT& answer, LONG child) {
+    EXPECT_EQ(result, child == kNone ? S_FALSE : S_OK);
+    EXPECT_EQ(idIn(answer), child);
+}
+
+// A text a screen reader was given, back in the program's UTF-8.
 std::string takeText(BSTR text) {
-    std::string narrow;
-    for (const wchar_t* unit = text; unit && *unit; ++unit) {
-        narrow.push_back(static_cast<char>(*unit));
-    }
+    const int units = static_cast<int>(SysStringLen(text));
+    std::string utf8(static_cast<std::size_t>(units) * 3, '\0');
+    utf8.resize(static_cast<std::size_t>(WideCharToMultiByte(
+        CP_UTF8, 0, text, units, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr)));
     SysFreeString(text);
-    return narrow;
+    return utf8;
 }
 
 std::string nameOf(IAccessible& object, LONG child) {
@@ -125,9 +132,9 @@ TEST_F(AccessibleTableTest, IsATableOfCellsNamedInReadingOrder) {
         EXPECT_EQ(board->get_accChild(childId(child), &cellObject), S_FALSE);
         EXPECT_EQ(cellObject, nullptr);
     }
-    // The names are the callback's of the moment.
-    names_[4] = "b2, red";
-    EXPECT_EQ(nameOf(*board, 5), "b2, red");
+    // The names are the callback's of the moment, in any language.
+    names_[4] = "jaune, colonne 2, rangée 1";
+    EXPECT_EQ(nameOf(*board, 5), "jaune, colonne 2, rangée 1");
     BSTR name = nullptr;
     for (const LONG stranger : {-1L, 7L}) {
         EXPECT_EQ(board->get_accName(childId(stranger), &name), E_INVALIDARG) << stranger;
@@ -160,11 +167,10 @@ TEST_F(AccessibleTableTest, CellsShareThePictureOnTheScreen) {
         {{139, 79}, 6}, {{140, 30}, kNone}, {{39, 50}, kNone}, {{100, 80}, kNone},
     };
     for (const auto& hit : hits) {
+        SCOPED_TRACE(std::to_string(hit.point.x) + "," + std::to_string(hit.point.y));
         VARIANT found;
         VariantInit(&found);
-        const HRESULT result = board->accHitTest(hit.point.x, hit.point.y, &found);
-        EXPECT_EQ(result, hit.child == kNone ? S_FALSE : S_OK) << hit.point.x << "," << hit.point.y;
-        EXPECT_EQ(idIn(found), hit.child) << hit.point.x << "," << hit.point.y;
+        expectAnswer(board->accHitTest(hit.point.x, hit.point.y, &found), found, hit.child);
     }
 }
 
@@ -192,12 +198,10 @@ TEST_F(AccessibleTableTest, NavigatesFromTheTableIntoItsCellsAndAmongThem) {
         {4, NAVDIR_FIRSTCHILD, kNone},
     };
     for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.start) + " towards " + std::to_string(step.direction));
         VARIANT end;
         VariantInit(&end);
-        const HRESULT result = board->accNavigate(step.direction, childId(step.start), &end);
-        EXPECT_EQ(result, step.end == kNone ? S_FALSE : S_OK)
-            << step.start << " towards " << step.direction;
-        EXPECT_EQ(idIn(end), step.end) << step.start << " towards " << step.direction;
+        expectAnswer(board->accNavigate(step.direction, childId(step.start), &end), end, step.end);
     }
 }
 
