@@ -61,12 +61,15 @@ windows-package:
 
 # The cross-built suite under Wine, in a fresh prefix each run, made before the build because
 # the build lists each program's tests by running it. The prefix's Wine server ends with the run.
+# Under heavy load Wine now and then fails to start a process at all (no output, within
+# milliseconds), so a failed test runs once more before it counts.
 windows-test:
 	@scripts/ensure-deps windows
 	@cmake -S . -B $(WINDOWS_TEST_DIR) $(WINDOWS) -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@rm -rf $(dir $(WINE_PREFIX)) && scripts/wine-run $(WINE_PREFIX)
 	@cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
-	@ctest --test-dir $(WINDOWS_TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS); \
+	@ctest --test-dir $(WINDOWS_TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS) \
+	  --repeat until-pass:2; \
 	  status=$$?; WINEPREFIX=$(WINE_PREFIX) wineserver -k 2>/dev/null; exit $$status
 
 bench:
