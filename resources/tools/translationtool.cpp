@@ -8,7 +8,7 @@
 //     lacks the summary in a language of a .ts file.
 #include "TranslatableTexts.h"
 #include "TranslationCheck.h"
-#include "toolkit/qt/Translation.h"
+#include "toolkit/translation/TextsContext.h"
 
 #include <QFile>
 #include <QStringList>
@@ -32,7 +32,7 @@ std::pair<QStringList, std::span<char* const>> takeGroup(std::span<char* const> 
 
 std::vector<TranslatableText> allTexts(const QStringList& layouts, const QStringList& sources) {
     std::vector<TranslatableText> texts = layoutCaptions(layouts);
-    for (TranslatableText& text : markedTexts(sources, toolkit::qt::translation::kTextsContext)) {
+    for (TranslatableText& text : markedTexts(sources, toolkit::translation::kTextsContext)) {
         texts.push_back(std::move(text));
     }
     return texts;

@@ -1,14 +1,13 @@
 # The window's texts in other languages. Each vantel_<language>.ts here is compiled by lrelease
 # into :/translations/vantel_<language>.qm, inside the program, so that the build tree and the
 # installed program find the same translations. Included by resources/CMakeLists.txt, which
-# embeds the files this adds to `embedded_files`.
+# finds the files (`translation_files`) and embeds the ones this adds to `embedded_files`.
 #
 # lupdate reads C++ only, so the texts to translate reach it through a generated file of
 # markers: every caption of the layouts, and every literal that the program passes to
 # Translated(...). The goal vantel_update_translations brings the .ts files up to date from
 # it; the test resources.TranslationsCoverEveryText fails while any text lacks a translation,
 # or the desktop files lack a language's summary.
-file(GLOB translation_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/translations/*.ts)
 file(GLOB translated_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/window/*.cpp ${PROJECT_SOURCE_DIR}/window/*.h
   ${PROJECT_SOURCE_DIR}/about/*.cpp ${PROJECT_SOURCE_DIR}/about/*.h

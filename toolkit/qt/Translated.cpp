@@ -2,11 +2,12 @@
 
 #include "toolkit/qt/QtText.h"
 #include "toolkit/qt/Translation.h"
+#include "toolkit/translation/TextsContext.h"
 
 namespace {
 
 QString translatedText(std::string_view text) {
-    return toolkit::qt::translation::translate(toolkit::qt::translation::kTextsContext,
+    return toolkit::qt::translation::translate(toolkit::translation::kTextsContext,
                                                toolkit::qt::toQString(text));
 }
 

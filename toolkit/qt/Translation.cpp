@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/QtText.h"
 #include "toolkit/qt/WantedLanguages.h"
+#include "toolkit/translation/LanguageChoice.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,10 +40,9 @@ void install(std::unique_ptr<QTranslator> translator) {
 } // namespace
 
 void installForLocale() {
-    const std::string language =
-        chosenLanguage(wantedLanguages(std::getenv), [](const std::string& candidate) {
-            return QFile::exists(fileOf(candidate));
-        });
+    const std::string language = toolkit::translation::chosenLanguage(
+        wantedLanguages(std::getenv),
+        [](const std::string& candidate) { return QFile::exists(fileOf(candidate)); });
     use(language);
 }
 

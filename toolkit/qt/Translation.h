@@ -5,10 +5,8 @@
 
 // The program's translations, compiled in as :/translations/vantel_<language>.qm. Layout
 // captions are looked up in the context of their form's class, the program's plain texts in
-// kTextsContext.
+// toolkit::translation::kTextsContext.
 namespace toolkit::qt::translation {
-
-inline constexpr char kTextsContext[] = "Texts";
 
 // Installs the translation for the language the user's locale asks for, if there is one.
 void installForLocale();

@@ -1,5 +1,7 @@
 #include "toolkit/qt/WantedLanguages.h"
 
+#include "toolkit/translation/LanguageChoice.h"
+
 #include <string_view>
 
 namespace toolkit::qt {
@@ -30,7 +32,7 @@ bool untranslated(std::string_view language) {
     return language == "C" || language == "POSIX";
 }
 
-void addWithAndWithoutRegion(std::string_view locale, std::vector<std::string>& wanted) {
+void addLocale(std::string_view locale, std::vector<std::string>& wanted) {
     const std::string_view language = withoutEncoding(locale);
     if (language.empty()) {
         return;
@@ -39,16 +41,13 @@ void addWithAndWithoutRegion(std::string_view locale, std::vector<std::string>& 
         wanted.push_back(kEnglish);
         return;
     }
-    wanted.emplace_back(language);
-    if (const std::size_t region = language.find('_'); region != std::string_view::npos) {
-        wanted.emplace_back(language.substr(0, region));
-    }
+    toolkit::translation::addWithAndWithoutRegion(language, wanted);
 }
 
 void addEach(std::string_view colonSeparated, std::vector<std::string>& wanted) {
     while (!colonSeparated.empty()) {
         const std::size_t colon = colonSeparated.find(':');
-        addWithAndWithoutRegion(colonSeparated.substr(0, colon), wanted);
+        addLocale(colonSeparated.substr(0, colon), wanted);
         colonSeparated =
             colon == std::string_view::npos ? std::string_view() : colonSeparated.substr(colon + 1);
     }
@@ -65,21 +64,8 @@ std::vector<std::string> wantedLanguages(const Environment& environment) {
     }
     std::vector<std::string> wanted;
     addEach(variable(environment, "LANGUAGE"), wanted);
-    addWithAndWithoutRegion(locale, wanted);
+    addLocale(locale, wanted);
     return wanted;
-}
-
-std::string chosenLanguage(const std::vector<std::string>& wanted,
-                           const std::function<bool(const std::string&)>& available) {
-    for (const std::string& language : wanted) {
-        if (language == kEnglish) {
-            return {};
-        }
-        if (available(language)) {
-            return language;
-        }
-    }
-    return {};
 }
 
 } // namespace toolkit::qt

@@ -16,9 +16,4 @@ using Environment = std::function<const char*(const char* name)>;
 // "pt_BR", "pt". C and POSIX, with an encoding or not, stand for English.
 std::vector<std::string> wantedLanguages(const Environment& environment);
 
-// The first of `wanted` for which `available` holds a translation; empty (English, the source
-// language) when English comes first or nothing matches.
-std::string chosenLanguage(const std::vector<std::string>& wanted,
-                           const std::function<bool(const std::string&)>& available);
-
 } // namespace toolkit::qt

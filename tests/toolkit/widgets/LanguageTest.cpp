@@ -1,4 +1,5 @@
 #include "toolkit/qt/WantedLanguages.h"
+#include "toolkit/translation/LanguageChoice.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -6,8 +7,8 @@
 #include <string>
 #include <vector>
 
-using toolkit::qt::chosenLanguage;
 using toolkit::qt::wantedLanguages;
+using toolkit::translation::chosenLanguage;
 
 namespace {
 
