@@ -28,6 +28,7 @@ TranslationFile::TranslationFile(const QString& path) : path_(path) {
             context = xml.readElementText();
         } else if (xml.name() == u"source") {
             source = xml.readElementText();
+            messages_.push_back({context, source});
         } else if (xml.name() == u"translation") {
             const bool finished = finishedType(xml.attributes().value("type"));
             const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);

@@ -33,11 +33,16 @@ foreach(ts IN LISTS translation_files)
   list(APPEND embedded_files ${qm})
 endforeach()
 
+# The reader of a .ts file, also for the tests of the catalogs that a build without Qt reads.
+add_library(vantel_translation_file STATIC tools/TranslationFile.cpp)
+target_include_directories(vantel_translation_file PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tools)
+target_link_libraries(vantel_translation_file PUBLIC Qt6::Core)
+
 add_executable(vantel_translationtool tools/translationtool.cpp tools/TranslatableTexts.cpp
-  tools/TranslationCheck.cpp tools/TranslationFile.cpp)
+  tools/TranslationCheck.cpp)
 # The tool takes the texts' context from the toolkit, which looks them up there.
 target_include_directories(vantel_translationtool PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(vantel_translationtool PRIVATE Qt6::Core)
+target_link_libraries(vantel_translationtool PRIVATE vantel_translation_file)
 
 set(translation_markers ${generated}/translation-markers.cpp)
 add_custom_command(OUTPUT ${translation_markers}

@@ -1,0 +1,10 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zz">
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Broken</source>
+        <translation>Kaputt</translation>
+</context>
+</TS>

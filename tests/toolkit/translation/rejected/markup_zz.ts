@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zz">
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Bell</source>
+        <translation>Glocke<byte value="x7"/></translation>
+    </message>
+</context>
+</TS>
