@@ -23,7 +23,7 @@ function(vantel_compressed source output)
     COMMENT "Compressing ${name}")
 endfunction()
 
-if(WIN32 AND TARGET vantel)
+if(WIN32 AND TARGET vantel AND TARGET vantel_icons)
   enable_language(RC)
   target_sources(vantel PRIVATE ${vantel_generated}/vantel.rc)
   # The script names its icon file, built beside it, without a path.

@@ -15,7 +15,7 @@ constexpr wchar_t kClassName[] = L"VantelPicture";
 ImagePeer::ImagePeer(HWND parent, const layout::ControlSpec& control, layout::ImageSpec image)
     : WindowPeer(control.name, control.font), picture_(std::move(image.picture)),
       centred_(image.centred) {
-    attach(createOwnWindow(kClassName, WS_CHILD | WS_VISIBLE, 0, parent));
+    attach(createOwnWindow(kClassName, kControlStyle, 0, parent));
 }
 
 ImagePeer::~ImagePeer() {

@@ -8,7 +8,7 @@ namespace toolkit::win32 {
 namespace {
 
 DWORD styleOf(const layout::LabelSpec& spec) {
-    DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX;
+    DWORD style = kControlStyle | SS_NOPREFIX;
     switch (spec.alignment) {
     case layout::HorizontalAlignment::left:
         style |= spec.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;

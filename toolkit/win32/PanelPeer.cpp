@@ -40,8 +40,8 @@ PanelPeer::PanelPeer(HWND parent, const layout::ControlSpec& control,
                      const layout::PanelSpec& panel)
     : WindowPeer(control.name, control.font), outer_(panel.outer), inner_(panel.inner),
       caption_(registry::wideText(panel.caption)) {
-    attach(createOwnWindow(kClassName, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT,
-                           parent));
+    attach(
+        createOwnWindow(kClassName, kControlStyle | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent));
 }
 
 std::optional<LRESULT> PanelPeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -23,7 +23,7 @@ PushButtonPeer::PushButtonPeer(HWND parent, FormPeer& form, const layout::Contro
     : WindowPeer(control.name, control.font), caption_(caption), mnemonic_(mnemonicOf(caption)),
       form_(form) {
     attach(CreateWindowExW(0, L"BUTTON", registry::wideText(caption_).c_str(),
-                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, 0, 0, 0, 0, parent, nullptr,
+                           kControlStyle | WS_TABSTOP | style, 0, 0, 0, 0, parent, nullptr,
                            GetModuleHandleW(nullptr), nullptr));
 }
 

@@ -16,8 +16,8 @@ StatusBarPeer::StatusBarPeer(HWND parent, const layout::ControlSpec& control,
                              const layout::StatusBarSpec& bar)
     : WindowPeer(control.name, control.font) {
     // The bar keeps the place it is given rather than its own idea of its height.
-    const DWORD style = WS_CHILD | WS_VISIBLE | CCS_NORESIZE | CCS_NOPARENTALIGN |
-                        (bar.sizeGrip ? SBARS_SIZEGRIP : 0);
+    const DWORD style =
+        kControlStyle | CCS_NORESIZE | CCS_NOPARENTALIGN | (bar.sizeGrip ? SBARS_SIZEGRIP : 0);
     attach(CreateWindowExW(0, STATUSCLASSNAMEW, L"", style, 0, 0, 0, 0, parent, nullptr,
                            GetModuleHandleW(nullptr), nullptr));
     SendMessageW(handle(), SB_SIMPLE, TRUE, 0);

@@ -12,6 +12,10 @@
 
 namespace toolkit::win32 {
 
+// Every control's window: a child, shown unless the layout says otherwise, painting only where
+// no sibling lies above it.
+inline constexpr DWORD kControlStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
 // The Win32 side of a control: owns its window and keeps the control's own geometry, visible,
 // enabled and font state, which the window shows. Geometry is in the layout's pixels; the
 // window has them times its density (GetDpiForWindow / 96), edge by edge as
