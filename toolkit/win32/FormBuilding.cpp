@@ -105,8 +105,12 @@ void FormPeer::addMenuItem(TMenuItemPeer& parent, TMenuItem& item) {
     acceleratorsWanted_ = true;
 }
 
+// As Windows' own dialogs do, the focus frame and the mnemonics' underlines wait for the
+// keyboard: the first key, or Alt, shows them.
 void FormPeer::built() {
     applyClientSize(clientSize_);
+    SendMessageW(handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL),
+                 0);
 }
 
 } // namespace toolkit::win32
