@@ -25,9 +25,10 @@ constexpr int kDesignFrameHeight = 27;
 constexpr int kDesignMenuBarHeight = 19;
 constexpr double kDesignDpi = 96.0;
 
+// A dialog's frame is its extended style's: an overlapped window, unlike a pop-up one, takes
+// the default place Windows gives when the layout leaves the position to it.
 DWORD styleOf(const layout::FormSpec& spec) {
-    DWORD style = WS_CAPTION | WS_CLIPCHILDREN;
-    style |= spec.borderStyle == layout::BorderStyle::dialog ? WS_POPUP : WS_OVERLAPPED;
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
     style |= spec.systemMenu ? WS_SYSMENU : 0;
     style |=
         spec.minimizeBox && spec.borderStyle == layout::BorderStyle::single ? WS_MINIMIZEBOX : 0;
