@@ -4,6 +4,7 @@ namespace toolkit::win32::cursor {
 namespace {
 
 HCURSOR applicationCursor = nullptr;
+TCursor applicationChoice = crDefault;
 
 bool mouseOverOwnWindow() {
     POINT point{};
@@ -15,11 +16,16 @@ bool mouseOverOwnWindow() {
 } // namespace
 
 void set(TCursor cursor) {
+    applicationChoice = cursor;
     applicationCursor = cursor == crHourGlass ? LoadCursorW(nullptr, IDC_WAIT) : nullptr;
     // Windows asks for the cursor again only when the mouse moves; the change shows at once.
     if (mouseOverOwnWindow()) {
         SetCursor(applicationCursor ? applicationCursor : LoadCursorW(nullptr, IDC_ARROW));
     }
+}
+
+TCursor current() {
+    return applicationChoice;
 }
 
 bool showOwn() {

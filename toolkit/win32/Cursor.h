@@ -9,6 +9,8 @@ namespace toolkit::win32::cursor {
 // of the program, crDefault each window's own.
 void set(TCursor cursor);
 
+TCursor current();
+
 // For WM_SETCURSOR in the program's own windows, which Windows' controls pass on to them first:
 // true when the application's cursor was set.
 bool showOwn();

@@ -45,24 +45,17 @@ void ImagePeer::rescale() {
     }
 }
 
-std::optional<LRESULT> ImagePeer::handleMessage(UINT message, WPARAM, LPARAM) {
-    if (message == WM_PAINT) {
-        paint();
-        return 0;
-    }
-    return std::nullopt;
+std::optional<LRESULT> ImagePeer::handleMessage(UINT message, WPARAM wParam, LPARAM) {
+    return paintMessage(handle(), message, wParam, [this](HDC context) { paint(context); });
 }
 
-void ImagePeer::paint() const {
-    PAINTSTRUCT paint;
-    const HDC context = BeginPaint(handle(), &paint);
+void ImagePeer::paint(HDC context) const {
     if (bitmap_) {
         paintBitmap(context);
     }
     if (picture_) {
         paintPicture(context);
     }
-    EndPaint(handle(), &paint);
 }
 
 // Bits() rows are 0xFFRRGGBB words from the top without padding: a top-down 32-bit DIB as it is.

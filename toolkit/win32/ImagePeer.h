@@ -28,7 +28,7 @@ public:
     void rescale() override;
 
 private:
-    void paint() const;
+    void paint(HDC context) const;
     void paintBitmap(HDC context) const;
     void paintPicture(HDC context) const;
 

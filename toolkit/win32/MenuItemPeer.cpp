@@ -11,12 +11,12 @@ namespace {
 
 const std::string kSeparatorCaption = "-";
 
-// A tab in a menu item's text puts the rest in the shortcut column.
-std::wstring menuText(const std::string& caption, const std::string& shortcut) {
-    return registry::wideText(shortcut.empty() ? caption : caption + '\t' + shortcut);
-}
-
 } // namespace
+
+// A tab in a menu item's text puts the rest in the shortcut column.
+std::string MenuItemPeer::shownText() const {
+    return shortcutText_.empty() ? caption_ : caption_ + '\t' + shortcutText_;
+}
 
 MenuItemPeer::MenuItemPeer(std::string name, FormPeer& form)
     : name_(std::move(name)), form_(form) {}
@@ -74,7 +74,7 @@ MENUITEMINFOW MenuItemPeer::info(UINT mask, std::wstring& text) const {
         info.fMask |= MIIM_FTYPE;
         info.fType = MFT_SEPARATOR;
     } else {
-        text = menuText(caption_, shortcutText_);
+        text = registry::wideText(shownText());
         info.fMask |= MIIM_STRING;
         info.dwTypeData = text.data();
     }
@@ -100,6 +100,20 @@ void MenuItemPeer::update() const {
     const MENUITEMINFOW item = info(MIIM_STATE | (submenu_ ? MIIM_SUBMENU : 0), text);
     SetMenuItemInfoW(parent_->childMenu(), position(), TRUE, &item);
     parent_->childrenChanged();
+}
+
+bool MenuItemPeer::parentsShown() const {
+    for (const MenuItemPeer* parent = parent_; parent && parent->parent_;
+         parent = parent->parent_) {
+        if (!parent->inMenu_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+HWND MenuItemPeer::formWindow() const {
+    return form_.handle();
 }
 
 void MenuItemPeer::setChecked(bool checked) {

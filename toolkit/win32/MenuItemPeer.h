@@ -31,6 +31,12 @@ public:
     // The accelerator of the item's shortcut, when it has one.
     std::optional<ACCEL> accelerator() const;
     UINT id() const { return id_; }
+    // What the item shows in its menu: the caption, and the shortcut after a tab.
+    std::string shownText() const;
+    // Whether the item is in its menu now, and whether every menu above it is.
+    bool shown() const { return inMenu_; }
+    bool parentsShown() const;
+    HWND formWindow() const;
 
     bool checked() const override { return checked_; }
     void setChecked(bool checked) override;

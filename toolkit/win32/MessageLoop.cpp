@@ -12,6 +12,8 @@ bool isKey(const MSG& message) {
     return message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
 }
 
+} // namespace
+
 void dispatch(const MSG& message) {
     if (isKey(message) && keyFilter() && keyFilter()(message)) {
         return;
@@ -19,8 +21,6 @@ void dispatch(const MSG& message) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }
-
-} // namespace
 
 void setKeyFilter(KeyFilter filter) {
     keyFilter() = std::move(filter);

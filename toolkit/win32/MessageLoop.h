@@ -11,6 +11,9 @@ namespace toolkit::win32::messageLoop {
 using KeyFilter = std::function<bool(const MSG& message)>;
 void setKeyFilter(KeyFilter filter);
 
+// One message, through the key filter as the loop takes it.
+void dispatch(const MSG& message);
+
 // Everything waiting, painting included.
 void dispatchWaiting();
 // Waits until a message comes, then dispatches everything waiting.

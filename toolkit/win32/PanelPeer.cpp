@@ -45,16 +45,14 @@ PanelPeer::PanelPeer(HWND parent, const layout::ControlSpec& control,
 }
 
 std::optional<LRESULT> PanelPeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
-        paint();
-        return 0;
+    if (auto painted =
+            paintMessage(handle(), message, wParam, [this](HDC context) { paint(context); })) {
+        return painted;
     }
     return containerMessage(message, wParam, lParam);
 }
 
-void PanelPeer::paint() const {
-    PAINTSTRUCT paint;
-    const HDC context = BeginPaint(handle(), &paint);
+void PanelPeer::paint(HDC context) const {
     RECT box;
     GetClientRect(handle(), &box);
     drawBevel(context, box, outer_);
@@ -67,7 +65,6 @@ void PanelPeer::paint() const {
         DrawTextW(context, caption_.c_str(), -1, &box,
                   DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
     }
-    EndPaint(handle(), &paint);
 }
 
 } // namespace toolkit::win32

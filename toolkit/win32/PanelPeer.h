@@ -13,7 +13,7 @@ public:
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void paint() const;
+    void paint(HDC context) const;
 
     layout::Bevel outer_;
     layout::Bevel inner_;

@@ -127,6 +127,22 @@ LRESULT CALLBACK peerWindowProcedure(HWND window, UINT message, WPARAM wParam, L
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+std::optional<LRESULT> paintMessage(HWND window, UINT message, WPARAM wParam,
+                                    const std::function<void(HDC)>& paint) {
+    if (message == WM_PRINTCLIENT) {
+        paint(reinterpret_cast<HDC>(wParam));
+        return 0;
+    }
+    if (message != WM_PAINT) {
+        return std::nullopt;
+    }
+    PAINTSTRUCT painting;
+    const HDC context = BeginPaint(window, &painting);
+    paint(context);
+    EndPaint(window, &painting);
+    return 0;
+}
+
 std::optional<LRESULT> forwardToChild(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && lParam) {
         if (WindowPeer* child = peerOfWindow(reinterpret_cast<HWND>(lParam))) {

@@ -7,6 +7,7 @@
 #include "toolkit/win32/Font.h"
 #include "toolkit/win32/WindowsApi.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,11 @@ WindowPeer* peerOfWindow(HWND window);
 // The procedure of the program's own window classes: each message goes to the window's peer
 // first.
 LRESULT CALLBACK peerWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Paints a window of the program's own with `paint`: on the screen for WM_PAINT, into the
+// context given for WM_PRINTCLIENT; nothing for any other message.
+std::optional<LRESULT> paintMessage(HWND window, UINT message, WPARAM wParam,
+                                    const std::function<void(HDC)>& paint);
 
 // The messages that a window holding controls passes on to them: their notifications and their
 // drawing.

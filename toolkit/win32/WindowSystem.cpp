@@ -5,12 +5,11 @@
 #include "toolkit/win32/KeyRouting.h"
 #include "toolkit/win32/MessageLoop.h"
 #include "toolkit/win32/PostedCalls.h"
+#include "toolkit/win32/ProgramEnd.h"
 #include "toolkit/win32/TerminationWatch.h"
 #include "toolkit/win32/Translation.h"
 
 #include <commctrl.h>
-#include <cstdio>
-#include <iostream>
 #include <optional>
 #include <stdexcept>
 
@@ -83,13 +82,8 @@ bool heldTerminationRequestCame() {
     return win32::TerminationWatch::heldRequestCame();
 }
 
-// Without unwinding: the end may come inside a handler that is still running. The settings are
-// in the registry already.
 void endProgram(int status) {
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    ExitProcess(static_cast<UINT>(status));
+    win32::programEnd::end(status);
 }
 
 void dispatchWaiting() {
