@@ -1,8 +1,8 @@
 #include "ImageComparison.h"
 #include "TestPaths.h"
+#include "toolkit/embedded/EmbeddedFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QString>
 #include <array>
@@ -143,6 +143,14 @@ QString embeddedName(const QString& sourceName) {
     return sourceName.endsWith(".in") ? sourceName.chopped(3) : sourceName;
 }
 
+std::set<QString> embeddedNames(std::string_view folder) {
+    std::set<QString> names;
+    for (const std::string_view name : embedded::namesIn(folder)) {
+        names.insert(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    return names;
+}
+
 TEST(Layouts, EverySourceLayoutIsEmbeddedAsValidJson) {
     const QDir sources(TestPaths::layoutSources);
     const QStringList files = sources.entryList({"*.json", "*.json.in"}, QDir::Files);
@@ -152,16 +160,29 @@ TEST(Layouts, EverySourceLayoutIsEmbeddedAsValidJson) {
         SCOPED_TRACE(file.toStdString());
         const QString name = embeddedName(file);
         expected.insert(name);
-        QFile layout(":/layouts/" + name);
-        ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
-        const QByteArray text = layout.readAll();
+        const auto layout = embedded::find(("layouts/" + name).toStdString());
+        ASSERT_TRUE(layout);
+        const QByteArray text(layout->data(), static_cast<qsizetype>(layout->size()));
         EXPECT_FALSE(text.contains("@VANTEL_"));
         QJsonParseError error{};
         QJsonDocument::fromJson(text, &error);
         EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     }
-    const QStringList embedded = QDir(":/layouts").entryList(QDir::Files);
-    EXPECT_EQ(std::set<QString>(embedded.begin(), embedded.end()), expected);
+    EXPECT_EQ(embeddedNames("layouts"), expected);
+}
+
+// The program's own decoder shows every image as Qt's reader of the format does.
+TEST(Images, EveryImageDecodesToThePixelsOfQtsReader) {
+    const std::set<QString> images = embeddedNames("images");
+    ASSERT_FALSE(images.empty());
+    for (const QString& file : images) {
+        SCOPED_TRACE(file.toStdString());
+        const std::string_view bytes = *resourceBytes(file);
+        const QImage qtImage =
+            QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "XPM");
+        ASSERT_FALSE(qtImage.isNull());
+        EXPECT_EQ(imageDifference(qtImage, resourceImage(file)), "");
+    }
 }
 
 } // namespace

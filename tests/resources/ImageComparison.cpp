@@ -1,6 +1,7 @@
 #include "ImageComparison.h"
 
-#include <QFile>
+#include "toolkit/embedded/EmbeddedFiles.h"
+#include "toolkit/graphics/XpmImage.h"
 
 namespace {
 
@@ -20,12 +21,23 @@ std::string describe(QRgb pixel) {
 
 } // namespace
 
+std::optional<std::string_view> resourceBytes(const QString& file) {
+    return embedded::find(("images/" + file).toStdString());
+}
+
 QImage resourceImage(const QString& file) {
-    QFile resource(":/images/" + file);
-    if (!resource.open(QIODevice::ReadOnly)) {
+    const std::optional<std::string_view> bytes = resourceBytes(file);
+    if (!bytes) {
         return {};
     }
-    return QImage::fromData(resource.readAll(), "XPM");
+    const graphics::Picture picture = graphics::decodeXpm(*bytes);
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            image.setPixel(x, y, picture.pixels[static_cast<std::size_t>(y * picture.width + x)]);
+        }
+    }
+    return image;
 }
 
 std::string imageDifference(const QImage& expected, const QImage& actual) {

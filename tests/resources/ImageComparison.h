@@ -2,9 +2,13 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <string>
+#include <string_view>
 
-// An image of the program's resources (":/images/<file>"); a null image when it is missing.
+// The bytes of an image the program holds ("images/<file>" in its embedded store), or nothing.
+std::optional<std::string_view> resourceBytes(const QString& file);
+// That image as the program's own decoder gives it; a null image when it is missing.
 QImage resourceImage(const QString& file);
 
 // Empty when both images have the same size and every pixel is transparent in both or the same

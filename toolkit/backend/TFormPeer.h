@@ -3,11 +3,8 @@
 #include "toolkit/backend/Geometry.h"
 #include "toolkit/core/TForm.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
-
-class TControlPeer;
 
 // A backend's side of a form, beside its TControlPeer: the top-level window built from the
 // layout, with every component of it, its menu and the handlers the layout names.
@@ -34,11 +31,3 @@ public:
     // other form.
     virtual void detach() = 0;
 };
-
-namespace toolkit::backend {
-
-// Builds the form of the layout "resources/layouts/<layout>.json"; the peer is a TFormPeer
-// too. A layout that is missing or wrong is an Exception that names it.
-std::unique_ptr<TControlPeer> loadForm(std::string_view layout);
-
-} // namespace toolkit::backend

@@ -2,6 +2,7 @@
 
 #include "toolkit/backend/TControlPeer.h"
 #include "toolkit/backend/TFormPeer.h"
+#include "toolkit/layout/FormBuilder.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ TFormPeer& peerOf(const TForm& form) {
 } // namespace
 
 TForm::TForm(TApplication*, std::string_view layout)
-    : TControl(toolkit::backend::loadForm(layout)) {}
+    : TControl(toolkit::layout::loadForm(layout)) {}
 
 TForm::~TForm() {
     peerOf(*this).detach();

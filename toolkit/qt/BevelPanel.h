@@ -1,10 +1,12 @@
 #pragma once
 
+#include "toolkit/layout/FormSpecs.h"
+
 #include <QWidget>
 
 namespace toolkit::qt {
 
-enum class Bevel { none, lowered, raised };
+using layout::Bevel;
 
 // A panel with an outer and an inner one-pixel bevel and an optional centred caption.
 class BevelPanel : public QWidget {

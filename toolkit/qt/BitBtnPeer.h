@@ -6,15 +6,13 @@
 namespace toolkit::qt {
 
 class GlyphButton;
-class LayoutObject;
 
-// A TBitBtn: caption, glyph from the layout ("Glyph", "NumGlyphs" 1 or 2: the left image
-// while enabled, the right one while disabled) and the glyph's side ("Layout"). Beside the
-// glyph's file may lie the same glyph drawn for denser screens, "name@2x.xpm" at twice the size
-// and so on; it must be exactly that many times the size.
+// A TBitBtn: caption, the glyph's images while enabled and disabled, each perhaps drawn for
+// denser screens too, and the glyph's side.
 class BitBtnPeer : public PushButtonPeer, public TBitBtnPeer {
 public:
-    BitBtnPeer(const ComponentSpec& component, LayoutObject& layout);
+    BitBtnPeer(const layout::ControlSpec& control, QWidget& parent,
+               const layout::GlyphButtonSpec& spec, FormPeer& form);
 
     TButtonLayout layout() const override;
     void setLayout(TButtonLayout layout) override;

@@ -2,17 +2,15 @@
 
 #include "toolkit/core/TButton.h"
 #include "toolkit/qt/FormPeer.h"
-#include "toolkit/qt/LayoutObject.h"
 
 #include <QPushButton>
 
 namespace toolkit::qt {
 
-ButtonPeer::ButtonPeer(const ComponentSpec& component, LayoutObject& layout)
-    : PushButtonPeer(component, std::make_unique<QPushButton>(&component.parent),
-                     layout.optionalCaption("Caption").value_or(QString())),
-      default_(layout.boolean("Default", false)), cancel_(layout.boolean("Cancel", false)),
-      modalResult_(layout.optionalInteger("ModalResult").value_or(mrNone)) {
+ButtonPeer::ButtonPeer(const layout::ControlSpec& control, QWidget& parent,
+                       const layout::ButtonSpec& spec, FormPeer& form)
+    : PushButtonPeer(control, std::make_unique<QPushButton>(&parent), spec.caption, form),
+      default_(spec.isDefault), cancel_(spec.isCancel), modalResult_(spec.modalResult) {
     auto& button = static_cast<QPushButton&>(widget());
     button.setText(captionText());
     // The caption's mnemonic is the form's to route, not Qt's.

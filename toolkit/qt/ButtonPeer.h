@@ -5,14 +5,12 @@
 
 namespace toolkit::qt {
 
-class LayoutObject;
-
-// A TButton: caption, "Default" (Enter presses it), "Cancel" (Escape presses it) and
-// "ModalResult" (pressing it ends the modal showing of its form with that result, after its
-// OnClick).
+// A TButton: caption, default (Enter presses it), cancel (Escape presses it) and modal result
+// (pressing it ends the modal showing of its form with that result, after its OnClick).
 class ButtonPeer : public PushButtonPeer, public TButtonPeer {
 public:
-    ButtonPeer(const ComponentSpec& component, LayoutObject& layout);
+    ButtonPeer(const layout::ControlSpec& control, QWidget& parent, const layout::ButtonSpec& spec,
+               FormPeer& form);
 
     bool isDefault() const override { return default_; }
     bool isCancel() const override { return cancel_; }

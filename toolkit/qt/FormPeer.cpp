@@ -5,19 +5,22 @@
 #include "toolkit/core/Modality.h"
 #include "toolkit/core/TApplication.h"
 #include "toolkit/core/TMenuItem.h"
-#include "toolkit/qt/ComponentFactory.h"
+#include "toolkit/qt/BitBtnPeer.h"
+#include "toolkit/qt/ButtonPeer.h"
 #include "toolkit/qt/FormWindow.h"
-#include "toolkit/qt/LayoutObject.h"
+#include "toolkit/qt/ImagePeer.h"
+#include "toolkit/qt/LabelPeer.h"
 #include "toolkit/qt/MenuItemPeer.h"
+#include "toolkit/qt/PanelPeer.h"
 #include "toolkit/qt/PushButtonPeer.h"
 #include "toolkit/qt/QtGeometry.h"
+#include "toolkit/qt/QtPicture.h"
 #include "toolkit/qt/QtText.h"
+#include "toolkit/qt/StatusBarPeer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
 #include <QIcon>
-#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <algorithm>
@@ -31,43 +34,22 @@ constexpr int kDesignFrameWidth = 8;
 constexpr int kDesignFrameHeight = 27;
 constexpr int kDesignMenuBarHeight = 19;
 
-enum class BorderStyle { single, dialog };
-enum class Position { designed, defaultPosOnly };
-
-Qt::WindowFlags windowFlags(LayoutObject& layout) {
-    const BorderStyle style = layout.choice<BorderStyle>(
-        "BorderStyle", {{"bsSingle", BorderStyle::single}, {"bsDialog", BorderStyle::dialog}},
-        BorderStyle::single);
-    const std::vector<QString> icons = layout.has("BorderIcons")
-                                           ? layout.texts("BorderIcons")
-                                           : std::vector<QString>{"biSystemMenu", "biMinimize"};
+Qt::WindowFlags windowFlags(const layout::FormSpec& spec) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    flags |= style == BorderStyle::dialog ? Qt::Dialog : Qt::Window;
-    for (const QString& icon : icons) {
-        if (icon == "biSystemMenu") {
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        } else if (icon == "biMinimize") {
-            flags |= style == BorderStyle::single ? Qt::WindowMinimizeButtonHint : Qt::Widget;
-        } else if (icon != "biMaximize") {
-            layout.fail("'BorderIcons' cannot hold '" + icon.toStdString() + "'");
-        }
+    flags |= spec.borderStyle == layout::BorderStyle::dialog ? Qt::Dialog : Qt::Window;
+    if (spec.systemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (spec.minimizeBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
     }
     return flags;
 }
 
-FontSpec formFont(LayoutObject& layout) {
-    const FontSpec base{"MS Sans Serif", 8, !layout.boolean("Scaled", true)};
-    std::optional<LayoutObject> font = layout.optionalObject("Font");
-    return font ? base.overriddenBy(*font) : base;
-}
-
-QIcon windowIcon(const QString& name) {
-    const QStringList files =
-        name == "MAINICON" ? QStringList{":/images/mainicon-32.xpm", ":/images/mainicon-16.xpm"}
-                           : QStringList{name};
+QIcon windowIcon(const layout::FormSpec& spec) {
     QIcon icon;
-    for (const QString& file : files) {
-        icon.addFile(file);
+    for (const graphics::Picture& image : spec.icon) {
+        icon.addPixmap(toQPixmap(image));
     }
     return icon;
 }
@@ -114,50 +96,22 @@ TShiftState shiftState(const QKeyEvent& event) {
 
 } // namespace
 
-std::unique_ptr<FormPeer> FormPeer::load(std::string_view layout) {
-    const QString path = ":/layouts/" + toQString(layout) + ".json";
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Exception("The layout '" + path.toStdString() + "' is missing");
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!document.isObject()) {
-        throw Exception("The layout '" + path.toStdString() +
-                        "' is not a JSON object: " + error.errorString().toStdString());
-    }
-    LayoutObject object(document.object(), "layout '" + std::string(layout) + "'",
-                        std::string(layout));
-    auto peer = std::make_unique<FormPeer>(object);
-    object.finish();
-    return peer;
-}
-
-FormPeer::FormPeer(LayoutObject& layout)
-    : WidgetPeer(layout.text("name").toStdString(),
-                 std::make_unique<FormWindow>(windowFlags(layout)), formFont(layout)) {
-    layout.text("class");
+FormPeer::FormPeer(const layout::FormSpec& spec)
+    : WidgetPeer(spec.name, std::make_unique<FormWindow>(windowFlags(spec)), spec.font) {
     window().setPeer(this);
-    window().setWindowTitle(layout.optionalCaption("Caption").value_or(QString()));
-    if (const auto icon = layout.optionalText("Icon")) {
-        window().setWindowIcon(windowIcon(*icon));
+    window().setWindowTitle(toQString(spec.caption));
+    if (!spec.icon.empty()) {
+        window().setWindowIcon(windowIcon(spec));
     }
-    readPosition(layout);
-    closeHandler_ = layout.optionalText("OnClose").value_or(QString()).toStdString();
-    keyDownHandler_ = layout.optionalText("OnKeyDown").value_or(QString()).toStdString();
-    keyPreview_ = layout.boolean("KeyPreview", false);
+    if (spec.position) {
+        position_ = QPoint(spec.position->x, spec.position->y);
+    }
+    closeHandler_ = spec.closeHandler;
+    keyDownHandler_ = spec.keyDownHandler;
+    keyPreview_ = spec.keyPreview;
     client_ = new QWidget(&window());
     designFrame_ = QSize(kDesignFrameWidth, kDesignFrameHeight);
-    clientSize_ = QSize(layout.integer("ClientWidth"), layout.integer("ClientHeight"));
-    buildComponents(layout.objects("components"), BuildSite{*this, *client_, fontSpec()});
-    if (const auto menu = layout.optionalText("Menu")) {
-        auto* mainMenu = dynamic_cast<TMenuItem*>(contents_.find(menu->toStdString()));
-        if (!mainMenu || !peerOf(*mainMenu).menuBar()) {
-            layout.fail("'Menu' names no main menu '" + menu->toStdString() + "'");
-        }
-        setMenuBar(*peerOf(*mainMenu).menuBar());
-    }
-    applyClientSize(clientSize_);
+    clientSize_ = QSize(spec.clientSize.width, spec.clientSize.height);
 }
 
 FormPeer::~FormPeer() = default;
@@ -170,18 +124,6 @@ void FormPeer::detach() {
 
 FormWindow& FormPeer::window() const {
     return static_cast<FormWindow&>(widget());
-}
-
-void FormPeer::readPosition(LayoutObject& layout) {
-    const Position position = layout.choice<Position>(
-        "Position",
-        {{"poDesigned", Position::designed}, {"poDefaultPosOnly", Position::defaultPosOnly}},
-        Position::designed);
-    const QPoint designed(layout.optionalInteger("Left").value_or(0),
-                          layout.optionalInteger("Top").value_or(0));
-    if (position == Position::designed) {
-        position_ = designed;
-    }
 }
 
 Rect FormPeer::geometry() const {
@@ -253,7 +195,7 @@ void FormPeer::applyClientSize(QSize size) {
     }
     client_->setGeometry(0, menuHeight, clientSize_.width(), clientSize_.height());
     window().setFixedSize(clientSize_.width(), menuHeight + clientSize_.height());
-    for (WidgetPeer* docked : contents_.docked()) {
+    for (WidgetPeer* docked : docked_) {
         docked->dock(clientSize_);
     }
 }
@@ -419,17 +361,16 @@ PushButtonPeer* FormPeer::buttonOfKey(QKeyCombination key) const {
         return enterButton();
     }
     if (key == QKeyCombination(Qt::Key_Escape)) {
-        const auto& buttons = contents_.buttons();
         const auto cancel = std::ranges::find_if(
-            buttons, [](const PushButtonPeer* button) { return button->isCancel(); });
-        return cancel == buttons.end() ? nullptr : *cancel;
+            buttons_, [](const PushButtonPeer* button) { return button->isCancel(); });
+        return cancel == buttons_.end() ? nullptr : *cancel;
     }
     return nullptr;
 }
 
 PushButtonPeer* FormPeer::enterButton() const {
     PushButtonPeer* defaultButton = nullptr;
-    for (PushButtonPeer* button : contents_.buttons()) {
+    for (PushButtonPeer* button : buttons_) {
         if (&button->widget() == window().focusWidget()) {
             return button;
         }
@@ -442,7 +383,7 @@ PushButtonPeer* FormPeer::enterButton() const {
 
 bool FormPeer::runShortcut(const QKeyEvent& event) const {
     const QKeyCombination key = keyOf(event);
-    for (TMenuItem* item : contents_.menuItems()) {
+    for (TMenuItem* item : menuItems_) {
         if (peerOf(*item).shortcut() == QKeySequence(key) && item->Enabled()) {
             peerOf(*item).choose();
             return true;
@@ -453,7 +394,7 @@ bool FormPeer::runShortcut(const QKeyEvent& event) const {
 
 bool FormPeer::pressMnemonic(const QKeyEvent& event) const {
     const QKeySequence key(keyOf(event));
-    for (PushButtonPeer* button : contents_.buttons()) {
+    for (PushButtonPeer* button : buttons_) {
         if (!button->mnemonic().isEmpty() && button->mnemonic() == key && button->acceptsInput()) {
             button->press();
             return true;
@@ -462,8 +403,88 @@ bool FormPeer::pressMnemonic(const QKeyEvent& event) const {
     return false;
 }
 
+double FormPeer::densestPixelRatio() const {
+    return qGuiApp->devicePixelRatio();
+}
+
+QWidget& FormPeer::parentWidget(const layout::ControlSpec& control) const {
+    return control.parent ? static_cast<WidgetPeer*>(control.parent)->widget() : *client_;
+}
+
+template <class Peer>
+std::unique_ptr<Peer> FormPeer::placed(std::unique_ptr<Peer> peer,
+                                       const layout::ControlSpec& control) {
+    peer->lay(control);
+    return peer;
+}
+
+std::unique_ptr<TControlPeer> FormPeer::makeLabel(const layout::ControlSpec& control,
+                                                  const layout::LabelSpec& label) {
+    return placed(std::make_unique<LabelPeer>(control, parentWidget(control), label), control);
+}
+
+std::unique_ptr<TControlPeer> FormPeer::makeButton(const layout::ControlSpec& control,
+                                                   const layout::ButtonSpec& button) {
+    auto peer = std::make_unique<ButtonPeer>(control, parentWidget(control), button, *this);
+    buttons_.push_back(peer.get());
+    return placed(std::move(peer), control);
+}
+
+std::unique_ptr<TControlPeer> FormPeer::makeGlyphButton(const layout::ControlSpec& control,
+                                                        const layout::GlyphButtonSpec& button) {
+    auto peer = std::make_unique<BitBtnPeer>(control, parentWidget(control), button, *this);
+    buttons_.push_back(peer.get());
+    return placed(std::move(peer), control);
+}
+
+std::unique_ptr<TControlPeer> FormPeer::makePanel(const layout::ControlSpec& control,
+                                                  const layout::PanelSpec& panel) {
+    return placed(std::make_unique<PanelPeer>(control, parentWidget(control), panel), control);
+}
+
+std::unique_ptr<TControlPeer> FormPeer::makeStatusBar(const layout::ControlSpec& control,
+                                                      const layout::StatusBarSpec& bar) {
+    auto peer = std::make_unique<StatusBarPeer>(control, parentWidget(control), bar);
+    docked_.push_back(peer.get());
+    return placed(std::move(peer), control);
+}
+
+std::unique_ptr<TControlPeer> FormPeer::makeImage(const layout::ControlSpec& control,
+                                                  const layout::ImageSpec& image) {
+    return placed(std::make_unique<ImagePeer>(control, parentWidget(control), image), control);
+}
+
+void FormPeer::chainTabOrder(const std::vector<TControlPeer*>& controls) {
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        QWidget::setTabOrder(&static_cast<WidgetPeer*>(controls[i - 1])->widget(),
+                             &static_cast<WidgetPeer*>(controls[i])->widget());
+    }
+}
+
+std::unique_ptr<TMenuItemPeer> FormPeer::makeMainMenu(const std::string& name) {
+    return std::make_unique<MainMenuPeer>(name, *this);
+}
+
+std::unique_ptr<TMenuItemPeer> FormPeer::makeMenuItem(const layout::MenuItemSpec& item,
+                                                      TMenuItemPeer& parent) {
+    return std::make_unique<MenuItemPeer>(item, static_cast<MenuItemPeer&>(parent), *this);
+}
+
+void FormPeer::addMenuItem(TMenuItemPeer& parent, TMenuItem& item) {
+    static_cast<MenuItemPeer&>(parent).addChild(item);
+    menuItems_.push_back(&item);
+}
+
+void FormPeer::setMainMenu(TMenuItemPeer& menu) {
+    setMenuBar(*static_cast<MenuItemPeer&>(menu).menuBar());
+}
+
+void FormPeer::built() {
+    applyClientSize(clientSize_);
+}
+
 } // namespace toolkit::qt
 
-std::unique_ptr<TControlPeer> toolkit::backend::loadForm(std::string_view layout) {
-    return toolkit::qt::FormPeer::load(layout);
+std::unique_ptr<TControlPeer> toolkit::backend::openForm(const toolkit::layout::FormSpec& form) {
+    return std::make_unique<toolkit::qt::FormPeer>(form);
 }

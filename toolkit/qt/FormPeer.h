@@ -2,7 +2,8 @@
 
 #include "toolkit/backend/TFormPeer.h"
 #include "toolkit/core/TForm.h"
-#include "toolkit/qt/FormContents.h"
+#include "toolkit/layout/FormContents.h"
+#include "toolkit/layout/FormSite.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 #include <QKeyCombination>
@@ -19,17 +20,15 @@ class QMenuBar;
 namespace toolkit::qt {
 
 class FormWindow;
-class LayoutObject;
+class PushButtonPeer;
 
-// A form's window built from its layout ":/layouts/<name>.json". Its geometry is the outer
+// A form's window, which the form builder fills from its layout. Its geometry is the outer
 // geometry the program speaks of: the position is the frame's top-left corner on the screen
 // and the size maps to the client area through the frame of the layout's design, whatever
 // frame the window system draws.
-class FormPeer : public WidgetPeer, public TFormPeer {
+class FormPeer : public WidgetPeer, public TFormPeer, public layout::FormSite {
 public:
-    static std::unique_ptr<FormPeer> load(std::string_view layout);
-
-    explicit FormPeer(LayoutObject& layout);
+    explicit FormPeer(const layout::FormSpec& spec);
     ~FormPeer() override;
 
     void detach() override;
@@ -37,8 +36,7 @@ public:
     TForm& form() const { return static_cast<TForm&>(*control()); }
     FormWindow& window() const;
     QWidget& client() const { return *client_; }
-    FormContents& contents() { return contents_; }
-    const FormContents& contents() const { return contents_; }
+    layout::FormContents& contents() override { return contents_; }
 
     Rect geometry() const override;
     void setGeometry(const Rect& geometry) override;
@@ -53,6 +51,29 @@ public:
     void connectKey(std::string_view handler, TKeyEvent event) override;
 
     TModalResult showModal() override;
+
+    // layout::FormSite
+    double densestPixelRatio() const override;
+    std::unique_ptr<TControlPeer> makeLabel(const layout::ControlSpec& control,
+                                            const layout::LabelSpec& label) override;
+    std::unique_ptr<TControlPeer> makeButton(const layout::ControlSpec& control,
+                                             const layout::ButtonSpec& button) override;
+    std::unique_ptr<TControlPeer> makeGlyphButton(const layout::ControlSpec& control,
+                                                  const layout::GlyphButtonSpec& button) override;
+    std::unique_ptr<TControlPeer> makePanel(const layout::ControlSpec& control,
+                                            const layout::PanelSpec& panel) override;
+    std::unique_ptr<TControlPeer> makeStatusBar(const layout::ControlSpec& control,
+                                                const layout::StatusBarSpec& bar) override;
+    std::unique_ptr<TControlPeer> makeImage(const layout::ControlSpec& control,
+                                            const layout::ImageSpec& image) override;
+    void chainTabOrder(const std::vector<TControlPeer*>& controls) override;
+    std::unique_ptr<TMenuItemPeer> makeMainMenu(const std::string& name) override;
+    std::unique_ptr<TMenuItemPeer> makeMenuItem(const layout::MenuItemSpec& item,
+                                                TMenuItemPeer& parent) override;
+    void addMenuItem(TMenuItemPeer& parent, TMenuItem& item) override;
+    void setMainMenu(TMenuItemPeer& menu) override;
+    void built() override;
+
     // A button with a modal result pressed: the modal showing ends with it, through the close.
     void setModalResult(TModalResult result);
 
@@ -65,7 +86,10 @@ public:
     bool handleKey(const QKeyEvent& event);
 
 private:
-    void readPosition(LayoutObject& layout);
+    QWidget& parentWidget(const layout::ControlSpec& control) const;
+    // The peer laid out as its layout says.
+    template <class Peer>
+    std::unique_ptr<Peer> placed(std::unique_ptr<Peer> peer, const layout::ControlSpec& control);
     void setMenuBar(QMenuBar& menuBar);
     void applyClientSize(QSize size);
     void showWindow();
@@ -80,7 +104,11 @@ private:
 
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    FormContents contents_;
+    layout::FormContents contents_;
+    std::vector<PushButtonPeer*> buttons_;
+    std::vector<TMenuItem*> menuItems_;
+    // Controls docked to an edge of the client area, laid out again when it changes size.
+    std::vector<WidgetPeer*> docked_;
     QSize clientSize_;
     QSize designFrame_;
     std::optional<QPoint> position_;

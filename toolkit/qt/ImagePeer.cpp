@@ -2,19 +2,15 @@
 
 #include "toolkit/graphics/TBitmap.h"
 #include "toolkit/qt/ImageView.h"
-#include "toolkit/qt/LayoutObject.h"
+#include "toolkit/qt/QtPicture.h"
 
 namespace toolkit::qt {
 
-ImagePeer::ImagePeer(const ComponentSpec& component, LayoutObject& layout)
-    : WidgetPeer(component.name, std::make_unique<ImageView>(&component.parent), component.font) {
-    const bool centred = layout.boolean("Center", false);
-    if (const auto path = layout.optionalText("Picture")) {
-        const QPixmap picture(*path);
-        if (picture.isNull()) {
-            layout.fail("the picture '" + path->toStdString() + "' cannot be read");
-        }
-        view().setPicture(picture, centred);
+ImagePeer::ImagePeer(const layout::ControlSpec& control, QWidget& parent,
+                     const layout::ImageSpec& spec)
+    : WidgetPeer(control.name, std::make_unique<ImageView>(&parent), control.font) {
+    if (spec.picture) {
+        view().setPicture(toQPixmap(*spec.picture), spec.centred);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "toolkit/backend/ControlPeers.h"
+#include "toolkit/layout/FormSpecs.h"
 #include "toolkit/qt/AccessibleGrid.h"
-#include "toolkit/qt/ComponentFactory.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 #include <memory>
@@ -12,14 +12,13 @@ class TBitmap;
 namespace toolkit::qt {
 
 class ImageView;
-class LayoutObject;
 
 // A TImage: a bitmap the program draws on, made at the control's size when first asked for
-// and shown again at the next pump after every change; or the layout's "Picture" (a resource
-// path), at its own size, in the middle of the box when "Center" is on.
+// and shown again at the next pump after every change; or the layout's picture, at its own
+// size, in the middle of the box when centred.
 class ImagePeer : public WidgetPeer, public TImagePeer {
 public:
-    ImagePeer(const ComponentSpec& component, LayoutObject& layout);
+    ImagePeer(const layout::ControlSpec& control, QWidget& parent, const layout::ImageSpec& spec);
     ~ImagePeer() override;
 
     TBitmap& bitmap() override;

@@ -1,36 +1,35 @@
 #include "toolkit/qt/LabelPeer.h"
 
-#include "toolkit/qt/LayoutObject.h"
 #include "toolkit/qt/QtText.h"
 
 #include <QLabel>
+#include <map>
 
 namespace toolkit::qt {
 namespace {
 
-Qt::Alignment alignment(LayoutObject& layout) {
-    const Qt::Alignment horizontal =
-        layout.choice<Qt::Alignment>("Alignment",
-                                     {{"taLeftJustify", Qt::AlignLeft},
-                                      {"taCenter", Qt::AlignHCenter},
-                                      {"taRightJustify", Qt::AlignRight}},
-                                     Qt::AlignLeft);
-    const Qt::Alignment vertical = layout.choice<Qt::Alignment>(
-        "Layout",
-        {{"tlTop", Qt::AlignTop}, {"tlCenter", Qt::AlignVCenter}, {"tlBottom", Qt::AlignBottom}},
-        Qt::AlignTop);
-    return horizontal | vertical;
+Qt::Alignment alignment(const layout::LabelSpec& spec) {
+    static const std::map<layout::HorizontalAlignment, Qt::Alignment> horizontal{
+        {layout::HorizontalAlignment::left, Qt::AlignLeft},
+        {layout::HorizontalAlignment::centre, Qt::AlignHCenter},
+        {layout::HorizontalAlignment::right, Qt::AlignRight}};
+    static const std::map<layout::VerticalAlignment, Qt::Alignment> vertical{
+        {layout::VerticalAlignment::top, Qt::AlignTop},
+        {layout::VerticalAlignment::centre, Qt::AlignVCenter},
+        {layout::VerticalAlignment::bottom, Qt::AlignBottom}};
+    return horizontal.at(spec.alignment) | vertical.at(spec.layout);
 }
 
 } // namespace
 
-LabelPeer::LabelPeer(const ComponentSpec& component, LayoutObject& layout)
-    : WidgetPeer(component.name, std::make_unique<QLabel>(&component.parent), component.font),
-      autoSize_(layout.boolean("AutoSize", true)) {
+LabelPeer::LabelPeer(const layout::ControlSpec& control, QWidget& parent,
+                     const layout::LabelSpec& spec)
+    : WidgetPeer(control.name, std::make_unique<QLabel>(&parent), control.font),
+      autoSize_(spec.autoSize) {
     label().setTextFormat(Qt::PlainText);
-    label().setAlignment(alignment(layout));
-    label().setWordWrap(layout.boolean("WordWrap", false));
-    label().setText(layout.optionalCaption("Caption").value_or(QString()));
+    label().setAlignment(alignment(spec));
+    label().setWordWrap(spec.wordWrap);
+    label().setText(toQString(spec.caption));
 }
 
 QLabel& LabelPeer::label() const {

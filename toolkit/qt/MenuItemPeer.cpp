@@ -3,7 +3,6 @@
 #include "toolkit/core/TMenuItem.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/FormWindow.h"
-#include "toolkit/qt/LayoutObject.h"
 #include "toolkit/qt/QtText.h"
 
 #include <QAction>
@@ -27,16 +26,12 @@ QString menuText(const QString& caption, const QKeySequence& shortcut) {
 MenuItemPeer::MenuItemPeer(std::string name, FormPeer& form)
     : name_(std::move(name)), form_(form) {}
 
-MenuItemPeer::MenuItemPeer(LayoutObject& layout, MenuItemPeer& parent, FormPeer& form)
-    : MenuItemPeer(layout.text("name").toStdString(), form) {
-    const QString caption = layout.caption("Caption");
-    const QString shortcut = layout.optionalText("ShortCut").value_or(QString());
-    shortcut_ = QKeySequence::fromString(shortcut, QKeySequence::PortableText);
-    if (shortcut_.count() > 1 || (shortcut_.isEmpty() != shortcut.isEmpty())) {
-        layout.fail("'ShortCut' cannot be '" + shortcut.toStdString() + "'");
-    }
-    caption_ = toStdString(caption);
-    shortcutText_ = toStdString(shortcut);
+MenuItemPeer::MenuItemPeer(const layout::MenuItemSpec& spec, MenuItemPeer& parent, FormPeer& form)
+    : MenuItemPeer(spec.name, form) {
+    const QString caption = toQString(spec.caption);
+    shortcut_ = QKeySequence::fromString(toQString(spec.shortcutText), QKeySequence::PortableText);
+    caption_ = spec.caption;
+    shortcutText_ = spec.shortcutText;
     QWidget& menu = parent.container();
     owner_ = &menu;
     // A separator is a line only: a separator with text would show as a titled section.
@@ -48,9 +43,9 @@ MenuItemPeer::MenuItemPeer(LayoutObject& layout, MenuItemPeer& parent, FormPeer&
         showMark();
         choose();
     });
-    setChecked(layout.boolean("Checked", false));
-    setVisible(layout.boolean("Visible", true));
-    setEnabled(layout.boolean("Enabled", true));
+    setChecked(spec.checked);
+    setVisible(spec.visible);
+    setEnabled(spec.enabled);
 }
 
 // Children go first (the form destroys its components in reverse order of creation), so the

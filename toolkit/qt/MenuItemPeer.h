@@ -2,6 +2,7 @@
 
 #include "toolkit/backend/TMenuItemPeer.h"
 #include "toolkit/core/TMenuItem.h"
+#include "toolkit/layout/FormSpecs.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -13,7 +14,6 @@
 namespace toolkit::qt {
 
 class FormPeer;
-class LayoutObject;
 
 // The Qt side of a menu item: a QAction in its parent's menu, with a submenu once it has
 // items. The toolkit keeps the check mark and shows it: a checked item is checkable and
@@ -21,7 +21,7 @@ class LayoutObject;
 // never changes the mark. The shortcut is only shown in the menu; the form routes the key.
 class MenuItemPeer : public TMenuItemPeer {
 public:
-    MenuItemPeer(LayoutObject& layout, MenuItemPeer& parent, FormPeer& form);
+    MenuItemPeer(const layout::MenuItemSpec& spec, MenuItemPeer& parent, FormPeer& form);
     MenuItemPeer(const MenuItemPeer&) = delete;
     MenuItemPeer& operator=(const MenuItemPeer&) = delete;
     ~MenuItemPeer() override;

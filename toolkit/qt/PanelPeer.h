@@ -1,17 +1,15 @@
 #pragma once
 
-#include "toolkit/qt/ComponentFactory.h"
+#include "toolkit/layout/FormSpecs.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 namespace toolkit::qt {
 
-class LayoutObject;
-
-// A TPanel: "BevelOuter" (raised unless the layout says otherwise) and "BevelInner" (none),
-// each bvNone, bvLowered or bvRaised; "ParentColor"; a caption; child "components".
+// A TPanel: its outer and inner bevel and its caption over its parent's background, with the
+// controls on it as its child widgets.
 class PanelPeer : public WidgetPeer {
 public:
-    PanelPeer(const ComponentSpec& component, LayoutObject& layout);
+    PanelPeer(const layout::ControlSpec& control, QWidget& parent, const layout::PanelSpec& spec);
 };
 
 } // namespace toolkit::qt

@@ -5,10 +5,11 @@
 
 namespace toolkit::qt {
 
-PushButtonPeer::PushButtonPeer(const ComponentSpec& component,
-                               std::unique_ptr<QAbstractButton> button, QString caption)
-    : WidgetPeer(component.name, std::move(button), component.font), caption_(std::move(caption)),
-      mnemonic_(QKeySequence::mnemonic(caption_)), form_(component.form) {
+PushButtonPeer::PushButtonPeer(const layout::ControlSpec& control,
+                               std::unique_ptr<QAbstractButton> button, const std::string& caption,
+                               FormPeer& form)
+    : WidgetPeer(control.name, std::move(button), control.font), caption_(toQString(caption)),
+      mnemonic_(QKeySequence::mnemonic(caption_)), form_(form) {
     auto& qtButton = static_cast<QAbstractButton&>(widget());
     qtButton.setFocusPolicy(Qt::StrongFocus);
     QObject::connect(&qtButton, &QAbstractButton::clicked, [this] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/backend/ControlPeers.h"
-#include "toolkit/qt/ComponentFactory.h"
+#include "toolkit/layout/FormSpecs.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 #include <QAbstractButton>
@@ -9,13 +9,15 @@
 
 namespace toolkit::qt {
 
+class FormPeer;
+
 // A push button of a form. Qt gets no shortcut from the caption: the form routes Alt with the
 // mnemonic and Enter itself, so both test enabled, visible and modal state at the moment of
 // the key. A click runs through the form's dispatch.
 class PushButtonPeer : public WidgetPeer, public TPushButtonPeer {
 public:
-    PushButtonPeer(const ComponentSpec& component, std::unique_ptr<QAbstractButton> button,
-                   QString caption);
+    PushButtonPeer(const layout::ControlSpec& control, std::unique_ptr<QAbstractButton> button,
+                   const std::string& caption, FormPeer& form);
 
     std::string caption() const override;
     const QString& captionText() const { return caption_; }

@@ -1,6 +1,5 @@
 #include "toolkit/qt/ScaledPicture.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -35,12 +34,6 @@ QPixmap ScaledPicture::forRatio(double ratio) const {
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     return scaled;
-}
-
-QString scaledPicturePath(const QString& path, int scale) {
-    const QFileInfo file(path);
-    const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
-    return path.left(path.size() - suffix.size()) + QString("@%1x").arg(scale) + suffix;
 }
 
 } // namespace toolkit::qt

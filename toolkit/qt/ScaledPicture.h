@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPixmap>
-#include <QString>
 #include <vector>
 
 namespace toolkit::qt {
@@ -35,9 +34,5 @@ private:
     // The base first, then by growing scale.
     std::vector<Drawn> drawn_;
 };
-
-// Where the picture at `path` keeps its image for `scale` device pixels to the pixel:
-// ":/images/glyph.xpm" at 2 is ":/images/glyph@2x.xpm".
-QString scaledPicturePath(const QString& path, int scale);
 
 } // namespace toolkit::qt

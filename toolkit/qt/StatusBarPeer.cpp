@@ -1,6 +1,5 @@
 #include "toolkit/qt/StatusBarPeer.h"
 
-#include "toolkit/qt/LayoutObject.h"
 #include "toolkit/qt/QtText.h"
 
 #include <QLabel>
@@ -8,22 +7,18 @@
 
 namespace toolkit::qt {
 
-StatusBarPeer::StatusBarPeer(const ComponentSpec& component, LayoutObject& layout)
-    : WidgetPeer(component.name, std::make_unique<QStatusBar>(&component.parent), component.font),
+StatusBarPeer::StatusBarPeer(const layout::ControlSpec& control, QWidget& parent,
+                             const layout::StatusBarSpec& spec)
+    : WidgetPeer(control.name, std::make_unique<QStatusBar>(&parent), control.font),
       text_(new QLabel) {
-    enum class Align { bottom };
-    layout.choice<Align>("Align", {{"alBottom", Align::bottom}}, Align::bottom);
-    if (!layout.boolean("SimplePanel", true)) {
-        layout.fail("only 'SimplePanel' true is supported");
-    }
     auto& bar = static_cast<QStatusBar&>(widget());
     // A control that reaches under the bar must not show through it.
     bar.setAutoFillBackground(true);
-    bar.setSizeGripEnabled(layout.boolean("SizeGrip", true));
+    bar.setSizeGripEnabled(spec.sizeGrip);
     text_->setTextFormat(Qt::PlainText);
     // The one text area of a simple status bar sits in a sunken panel.
     text_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    text_->setText(layout.optionalCaption("SimpleText").value_or(QString()));
+    text_->setText(toQString(spec.simpleText));
     bar.addPermanentWidget(text_, 1);
 }
 

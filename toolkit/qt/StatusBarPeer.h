@@ -1,21 +1,19 @@
 #pragma once
 
 #include "toolkit/backend/ControlPeers.h"
-#include "toolkit/qt/ComponentFactory.h"
+#include "toolkit/layout/FormSpecs.h"
 #include "toolkit/qt/WidgetPeer.h"
 
 class QLabel;
 
 namespace toolkit::qt {
 
-class LayoutObject;
-
-// A TStatusBar docked to the bottom of the client area ("Align" alBottom) in simple-text mode
-// ("SimplePanel" on). The text sits in a permanent label: QStatusBar's messages are temporary
-// and a menu hover would wipe them.
+// A TStatusBar docked to the bottom of the client area in simple-text mode. The text sits in a
+// permanent label: QStatusBar's messages are temporary and a menu hover would wipe them.
 class StatusBarPeer : public WidgetPeer, public TStatusBarPeer {
 public:
-    StatusBarPeer(const ComponentSpec& component, LayoutObject& layout);
+    StatusBarPeer(const layout::ControlSpec& control, QWidget& parent,
+                  const layout::StatusBarSpec& spec);
 
     std::string simpleText() const override;
     void setSimpleText(const std::string& text) override;

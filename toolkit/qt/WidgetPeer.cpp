@@ -1,5 +1,6 @@
 #include "toolkit/qt/WidgetPeer.h"
 
+#include "toolkit/qt/FontSpec.h"
 #include "toolkit/qt/QtGeometry.h"
 #include "toolkit/qt/QtText.h"
 
@@ -7,11 +8,11 @@
 
 namespace toolkit::qt {
 
-WidgetPeer::WidgetPeer(std::string name, std::unique_ptr<QWidget> widget, FontSpec font)
+WidgetPeer::WidgetPeer(std::string name, std::unique_ptr<QWidget> widget, layout::FontSpec font)
     : name_(std::move(name)), widget_(widget.release()), fontSpec_(std::move(font)) {
     widget_->setAttribute(Qt::WA_DeleteOnClose, false);
     font_.SetSize(fontSpec_.points);
-    widget_->setFont(fontSpec_.qfont(font_.Size()));
+    widget_->setFont(qfontOf(fontSpec_, font_.Size()));
     font_.SetOnChange([this] { fontChanged(); });
 }
 
@@ -39,6 +40,13 @@ void WidgetPeer::setEnabled(bool enabled) {
     widget_->setEnabled(enabled);
 }
 
+void WidgetPeer::lay(const layout::ControlSpec& control) {
+    setGeometry(control.geometry);
+    setVisible(control.visible);
+    setEnabled(control.enabled);
+    laidOut();
+}
+
 void WidgetPeer::laidOut() {}
 
 void WidgetPeer::dock(const QSize&) {}
@@ -58,7 +66,7 @@ bool WidgetPeer::focused() const {
 }
 
 void WidgetPeer::fontChanged() {
-    widget_->setFont(fontSpec_.qfont(font_.Size()));
+    widget_->setFont(qfontOf(fontSpec_, font_.Size()));
 }
 
 void WidgetPeer::setAccessibleName(const std::string& name) {

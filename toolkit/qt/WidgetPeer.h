@@ -2,7 +2,7 @@
 
 #include "toolkit/backend/TControlPeer.h"
 #include "toolkit/core/TFont.h"
-#include "toolkit/qt/FontSpec.h"
+#include "toolkit/layout/FormSpecs.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +16,7 @@ namespace toolkit::qt {
 // screen coordinates.
 class WidgetPeer : public TControlPeer {
 public:
-    WidgetPeer(std::string name, std::unique_ptr<QWidget> widget, FontSpec font);
+    WidgetPeer(std::string name, std::unique_ptr<QWidget> widget, layout::FontSpec font);
     WidgetPeer(const WidgetPeer&) = delete;
     WidgetPeer& operator=(const WidgetPeer&) = delete;
     ~WidgetPeer() override;
@@ -37,10 +37,9 @@ public:
     void setEnabled(bool enabled) override;
 
     TFont& font() override { return font_; }
-    const FontSpec& fontSpec() const { return fontSpec_; }
 
-    // The layout has set the common properties (geometry, visibility, enabled state).
-    virtual void laidOut();
+    // Takes the geometry, visibility and enabled state of its layout.
+    void lay(const layout::ControlSpec& control);
 
     // A control docked to an edge of the form follows the client area's new size.
     virtual void dock(const QSize& clientSize);
@@ -54,6 +53,8 @@ public:
     void announce(const std::string& news) override;
 
 protected:
+    // The layout's common properties are set.
+    virtual void laidOut();
     // Shows the font after a change of its size; a control whose size follows its text
     // re-measures itself here.
     virtual void fontChanged();
@@ -61,7 +62,7 @@ protected:
 private:
     std::string name_;
     QPointer<QWidget> widget_;
-    FontSpec fontSpec_;
+    layout::FontSpec fontSpec_;
     TFont font_;
     TControl* control_ = nullptr;
     bool visible_ = true;

@@ -1,10 +1,10 @@
-#include "toolkit/qt/FormContents.h"
+#include "toolkit/layout/FormContents.h"
 
 #include "toolkit/core/Exception.h"
 
 #include <algorithm>
 
-namespace toolkit::qt {
+namespace toolkit::layout {
 
 FormContents::~FormContents() {
     while (!components_.empty()) {
@@ -55,4 +55,4 @@ void FormContents::requireConnected(const std::string& form) const {
     }
 }
 
-} // namespace toolkit::qt
+} // namespace toolkit::layout
