@@ -1,5 +1,4 @@
-# How the program installs on a Linux desktop and how it is packaged for Debian; a Windows
-# build compiles the version resource into the program. Names and numbers all come from
+# How the program installs on a Linux desktop and how it is packaged for Debian. Names and numbers all come from
 # resources/version.cmake, through the files that resources/ generates.
 include(GNUInstallDirs)
 
@@ -22,15 +21,6 @@ function(vantel_compressed source output)
     DEPENDS ${source}
     COMMENT "Compressing ${name}")
 endfunction()
-
-if(WIN32 AND TARGET vantel AND TARGET vantel_icons)
-  enable_language(RC)
-  target_sources(vantel PRIVATE ${vantel_generated}/vantel.rc)
-  # The script names its icon file, built beside it, without a path.
-  set_source_files_properties(${vantel_generated}/vantel.rc PROPERTIES
-    INCLUDE_DIRECTORIES ${vantel_generated})
-  add_dependencies(vantel vantel_icons)
-endif()
 
 # Each program with its manual page, written by hand in roff.
 set(manual_pages)

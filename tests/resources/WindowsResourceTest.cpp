@@ -4,6 +4,7 @@
 #include "TestPaths.h"
 #include "VersionInfo.h"
 #include "resources/Version.h"
+#include "tests/support/FileBytes.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -19,6 +20,7 @@ namespace {
 const ResourceId iconType{3, {}};
 const ResourceId groupIconType{14, {}};
 const ResourceId versionType{16, {}};
+const ResourceId manifestType{24, {}};
 constexpr std::uint16_t italian = 0x0410;
 constexpr std::uint16_t windowsLatin1 = 1252;
 
@@ -138,6 +140,28 @@ TEST(ProgramIconResource, MainIconHoldsBothImagesInSixteenColours) {
         const QImage expected = resourceImage(QString("mainicon-%1.xpm").arg(sides[i]));
         EXPECT_EQ(imageDifference(expected, decodeIconImage(entry, image->data)), "");
     }
+}
+
+// The cross build has no Qt to make the icon from its images, so it takes the copy in
+// resources/windows; the copy must stay the icon made here.
+TEST(ProgramIconResource, TheCrossBuildsCopyIsTheIconMadeFromTheImages) {
+    const std::filesystem::path made =
+        std::filesystem::path(TestPaths::generatedResources) / "vantel.ico";
+    const std::filesystem::path copy =
+        std::filesystem::path(TestPaths::windowsSources) / "vantel.ico";
+    EXPECT_TRUE(readFileAt(copy) == readFileAt(made))
+        << "renew the copy: cp " << made << " " << copy;
+}
+
+// The loader looks for the program's manifest by its number, in no particular language.
+TEST(ManifestResource, TheProgramsManifestIsResourceOneInNoLanguage) {
+    const std::vector<const Resource*> manifests = compiled().ofType(manifestType);
+    ASSERT_EQ(manifests.size(), 1u);
+    EXPECT_EQ(manifests.front()->name, (ResourceId{1, {}}));
+    EXPECT_EQ(manifests.front()->language, 0);
+    const std::string text(manifests.front()->data.begin(), manifests.front()->data.end());
+    EXPECT_EQ(text,
+              readFileAt(std::filesystem::path(TestPaths::generatedResources) / "vantel.manifest"));
 }
 
 } // namespace
