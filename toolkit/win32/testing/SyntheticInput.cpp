@@ -54,9 +54,12 @@ private:
     std::array<BYTE, 256> saved_{};
 };
 
+// Shown and enabled within its form: a form that is hidden or behind a modal one still gets the
+// click, which its dispatch then refuses or lets through as the program's rules say.
 bool reachable(HWND window) {
-    for (HWND current = window; current; current = GetParent(current)) {
-        if (!IsWindowEnabled(current) || !IsWindowVisible(current)) {
+    const HWND form = GetAncestor(window, GA_ROOT);
+    for (HWND current = window; current && current != form; current = GetParent(current)) {
+        if (!IsWindowEnabled(current) || !(GetWindowLongW(current, GWL_STYLE) & WS_VISIBLE)) {
             return false;
         }
     }
@@ -78,6 +81,12 @@ MSG keyMessage(HWND target, UINT message, WORD key, LPARAM flags) {
 Key parseKey(const std::string& key) {
     Key parsed;
     std::string rest = key;
+    const std::string keypad = "Num+";
+    if (rest.size() == keypad.size() + 1 && rest.starts_with(keypad) &&
+        std::isdigit(static_cast<unsigned char>(rest.back()))) {
+        parsed.code = static_cast<WORD>(VK_NUMPAD0 + (rest.back() - '0'));
+        return parsed;
+    }
     for (const auto& [prefix, flag] :
          {std::pair{"Ctrl+", ssCtrl}, std::pair{"Shift+", ssShift}, std::pair{"Alt+", ssAlt}}) {
         const std::string name = prefix;
