@@ -14,8 +14,9 @@ LINUX_SOLVE_DIR  := $(BUILD)/linux-solve
 # The build that ships; the benchmarks measure the same one, hardening included (cmake/hardening.cmake).
 RELEASE := -DCMAKE_BUILD_TYPE=Release
 
-# Windows programs, cross-built with mingw-w64; the window toolkit has no Windows backend yet.
-WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DVANTEL_GUI=OFF
+# Windows programs, cross-built with mingw-w64: the game on the toolkit's Win32 backend, and the
+# solver.
+WINDOWS := -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 # The Wine prefix in which the Windows tests run (the build's own, as CMakeLists.txt names it).
 WINE_PREFIX := $(abspath $(WINDOWS_TEST_DIR))/wine/prefix
 
@@ -43,7 +44,7 @@ test:
 	@ctest --test-dir $(TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS)
 	@$(MAKE) windows-test
 
-# vantel-solve.exe for 64-bit Windows, one file that needs no DLL beside it.
+# vantel.exe and vantel-solve.exe for 64-bit Windows, each one file that needs no DLL beside it.
 windows:
 	@scripts/ensure-deps windows
 	@cmake -S . -B $(WINDOWS_DIR) $(WINDOWS) $(RELEASE) -DVANTEL_TESTS=OFF >/dev/null

@@ -1,7 +1,6 @@
 # How the program installs on a Linux desktop and how it is packaged for Debian; a Windows
-# build compiles the version resource into the program and is packaged as
-# windows-package.cmake says. Names and numbers all come from resources/version.cmake, through
-# the files that resources/ generates.
+# build is packaged as windows-package.cmake says. Names and numbers all come from
+# resources/version.cmake, through the files that resources/ generates.
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/wrapped-text.cmake)
 
@@ -24,15 +23,6 @@ function(vantel_compressed source output)
     DEPENDS ${source}
     COMMENT "Compressing ${name}")
 endfunction()
-
-if(WIN32 AND TARGET vantel)
-  enable_language(RC)
-  target_sources(vantel PRIVATE ${vantel_generated}/vantel.rc)
-  # The script names its icon file, built beside it, without a path.
-  set_source_files_properties(${vantel_generated}/vantel.rc PROPERTIES
-    INCLUDE_DIRECTORIES ${vantel_generated})
-  add_dependencies(vantel vantel_icons)
-endif()
 
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/windows-package.cmake)

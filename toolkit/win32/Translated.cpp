@@ -20,3 +20,7 @@ std::string Translated(std::string_view text, std::initializer_list<std::string>
     return toolkit::translation::withArguments(translatedText(text),
                                                {arguments.begin(), arguments.size()});
 }
+
+std::string TranslatedCaption(std::string_view context, std::string_view caption) {
+    return std::string(toolkit::win32::translation::translate(context, caption));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SettingsHome.h"
 #include "toolkit/testing/TestSupport.h"
 
 #include <cstdint>
@@ -34,8 +35,7 @@ protected:
 private:
     static void resetModuleState();
 
-    std::filesystem::path configHome_;
-    std::optional<std::string> previousConfigHome_;
+    SettingsHome settingsHome_;
     std::vector<std::uint32_t> sleeps_;
     std::unique_ptr<ScopedSleepClock> clock_;
 };
