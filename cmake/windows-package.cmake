@@ -11,13 +11,13 @@ foreach(program vantel vantel-solve)
     list(APPEND shipped_programs ${program})
   endif()
 endforeach()
-# The game, when the build makes it, with the icon built for it, which the installer and the
-# uninstaller show too.
+# The game, when the build makes it, with the icon its program file carries, which the installer
+# and the uninstaller show too.
 set(VANTEL_GAME "")
 set(installer_icon "")
 if(TARGET vantel)
   set(VANTEL_GAME vantel${CMAKE_EXECUTABLE_SUFFIX})
-  set(installer_icon ${vantel_generated}/vantel.ico)
+  set(installer_icon ${PROJECT_SOURCE_DIR}/resources/windows/vantel.ico)
 endif()
 
 # The texts with Windows' line ends, which every editor there shows as lines; configure_file
@@ -53,6 +53,3 @@ add_custom_target(vantel_windows_package
   COMMENT "Packaging the Windows programs"
   VERBATIM)
 add_dependencies(vantel_windows_package ${shipped_programs})
-if(installer_icon)
-  add_dependencies(vantel_windows_package vantel_icons)
-endif()
