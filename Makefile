@@ -47,7 +47,7 @@ test:
 # vantel.exe and vantel-solve.exe for 64-bit Windows, each one file that needs no DLL beside it.
 windows:
 	@scripts/ensure-deps windows
-	@cmake -S . -B $(WINDOWS_DIR) $(WINDOWS) $(RELEASE) -DVANTEL_TESTS=OFF >/dev/null
+	@cmake -S . -B $(WINDOWS_DIR) $(WINDOWS) $(RELEASE) -DVANTEL_TESTS=OFF -DVANTEL_GUI=ON >/dev/null
 	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 # The installer and the portable zip of the Windows build, then checked in a fresh Wine prefix:
@@ -66,7 +66,7 @@ windows-package:
 # milliseconds), so a failed test runs once more before it counts.
 windows-test:
 	@scripts/ensure-deps windows
-	@cmake -S . -B $(WINDOWS_TEST_DIR) $(WINDOWS) -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake -S . -B $(WINDOWS_TEST_DIR) $(WINDOWS) -DCMAKE_BUILD_TYPE=Debug -DVANTEL_GUI=ON >/dev/null
 	@rm -rf $(dir $(WINE_PREFIX)) && scripts/wine-run $(WINE_PREFIX)
 	@cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
 	@ctest --test-dir $(WINDOWS_TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS) \
