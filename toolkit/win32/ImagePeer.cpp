@@ -16,6 +16,7 @@ ImagePeer::ImagePeer(HWND parent, const layout::ControlSpec& control, layout::Im
     : WindowPeer(control.name, control.font), picture_(std::move(image.picture)),
       centred_(image.centred) {
     attach(createOwnWindow(kClassName, kControlStyle, 0, parent));
+    accessible_ = std::make_unique<accessible::AccessibleTable>(handle());
 }
 
 ImagePeer::~ImagePeer() {
@@ -34,9 +35,21 @@ TBitmap& ImagePeer::bitmap() {
     return *bitmap_;
 }
 
-// A screen reader's table of the picture needs an accessibility server of the program's own,
-// which this backend does not offer yet.
-void ImagePeer::setAccessibleTable(int, int, TCellNameEvent) {}
+void ImagePeer::setAccessibleTable(int rows, int columns, TCellNameEvent cellName) {
+    accessible_->setGrid(rows, columns, std::move(cellName));
+}
+
+void ImagePeer::setAccessibleName(const std::string& name) {
+    accessible_->setName(name);
+}
+
+void ImagePeer::setAccessibleDescription(const std::string& description) {
+    accessible_->setDescription(description);
+}
+
+void ImagePeer::announce(const std::string& news) {
+    accessible_->announce(news);
+}
 
 void ImagePeer::rescale() {
     WindowPeer::rescale();
@@ -45,7 +58,12 @@ void ImagePeer::rescale() {
     }
 }
 
-std::optional<LRESULT> ImagePeer::handleMessage(UINT message, WPARAM wParam, LPARAM) {
+std::optional<LRESULT> ImagePeer::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (accessible_) {
+        if (const auto answer = accessible_->handleMessage(message, wParam, lParam)) {
+            return answer;
+        }
+    }
     return paintMessage(handle(), message, wParam, [this](HDC context) { paint(context); });
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/backend/ControlPeers.h"
 #include "toolkit/win32/PictureDrawing.h"
 #include "toolkit/win32/WindowPeer.h"
+#include "toolkit/win32/accessible/AccessibleTable.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,9 @@ public:
 
     TBitmap& bitmap() override;
     void setAccessibleTable(int rows, int columns, TCellNameEvent cellName) override;
+    void setAccessibleName(const std::string& name) override;
+    void setAccessibleDescription(const std::string& description) override;
+    void announce(const std::string& news) override;
 
     std::optional<LRESULT> handleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void rescale() override;
@@ -35,6 +39,8 @@ private:
     std::unique_ptr<TBitmap> bitmap_;
     std::optional<graphics::Picture> picture_;
     bool centred_;
+    // What screen readers see of the picture; made once the window is.
+    std::unique_ptr<accessible::AccessibleTable> accessible_;
 };
 
 } // namespace toolkit::win32

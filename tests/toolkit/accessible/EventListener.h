@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/win32/accessible/WindowsApi.h"
+#include "toolkit/win32/WindowsApi.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/win32/accessible/WindowsApi.h"
+#include "toolkit/win32/WindowsApi.h"
 
 // What a test asks of the picture in the other process. They are sent, not posted: when the
 // call returns, the picture's events are out.

@@ -132,10 +132,10 @@ TEST_F(TurnTest, ShowAnalysisTellsTheOutcomeOfEveryColumn) {
     EXPECT_EQ(statusText(), "") << "turned off, the analysis goes";
 }
 
-// Past the books, eight discs take the checked build more than the status bar's patience: the
+// Past the books, ten discs take the checked build more than the status bar's patience: the
 // count of the columns known comes as they come, and the analysis after them.
 TEST_F(TurnTest, ALongAnalysisTellsHowManyColumnsItKnows) {
-    setMoves("64667571");
+    setMoves("5731563266");
     std::vector<std::string> shown;
     TestSupport::SetPumpObserver([&shown] { shown.push_back(statusText()); });
     Form1->Mostraanalisi1Click(Form1);
@@ -147,8 +147,7 @@ TEST_F(TurnTest, ALongAnalysisTellsHowManyColumnsItKnows) {
         std::any_of(shown.begin(), shown.end(),
                     [&count](const std::string& text) { return std::regex_match(text, count); }))
         << "no count among " << shown.size() << " texts";
-    EXPECT_TRUE(statusText().ends_with(" lose") || statusText().ends_with(" draw") ||
-                statusText().ends_with(" win"))
+    EXPECT_TRUE(std::regex_match(statusText(), std::regex(".* (wins?|draws?|lose|loses)")))
         << statusText();
 }
 

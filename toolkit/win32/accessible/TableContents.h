@@ -1,7 +1,7 @@
 #pragma once
 
+#include "toolkit/win32/WindowsApi.h"
 #include "toolkit/win32/accessible/CellGrid.h"
-#include "toolkit/win32/accessible/WindowsApi.h"
 
 #include <functional>
 #include <string>
