@@ -7,30 +7,9 @@
 #include "window/Program.h"
 #include "window/TForm1.h"
 
-#include <cstdlib>
-
-namespace {
-
-std::filesystem::path freshFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantel-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return pattern;
-}
-
-std::optional<std::string> environmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-} // namespace
-
 WindowTest::WindowTest()
-    : configHome_(freshFolder()), previousConfigHome_(environmentValue("XDG_CONFIG_HOME")),
-      clock_(std::make_unique<ScopedSleepClock>(
+    : clock_(std::make_unique<ScopedSleepClock>(
           [this](std::uint32_t milliseconds) { sleeps_.push_back(milliseconds); })) {
-    setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1);
     resetModuleState();
 }
 
@@ -40,12 +19,6 @@ WindowTest::~WindowTest() {
     Unit1::Form1 = nullptr;
     Unit2::AboutBox = nullptr;
     TestSupport::TakeErrorBoxes();
-    if (previousConfigHome_) {
-        setenv("XDG_CONFIG_HOME", previousConfigHome_->c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
-    std::filesystem::remove_all(configHome_);
 }
 
 void WindowTest::resetModuleState() {
@@ -70,7 +43,7 @@ void WindowTest::startProgram() {
 }
 
 std::filesystem::path WindowTest::registryFile() const {
-    return configHome_ / "vantel" / "registry.reg";
+    return settings_.registryFile();
 }
 
 void WindowTest::writeRegistryFile(const std::string& bytes) const {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "PrivateSettings.h"
 #include "toolkit/testing/TestSupport.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 #include <vector>
 
 class ScopedSleepClock;
 
-// Starts the real program's forms offscreen for each test, with a settings folder of its own
+// Starts the real program's forms offscreen for each test, with settings of its own
 // and a clock behind Sleep that only records, so that whole games run in milliseconds.
 class WindowTest : public testing::Test {
 protected:
@@ -34,8 +34,7 @@ protected:
 private:
     static void resetModuleState();
 
-    std::filesystem::path configHome_;
-    std::optional<std::string> previousConfigHome_;
+    PrivateSettings settings_;
     std::vector<std::uint32_t> sleeps_;
     std::unique_ptr<ScopedSleepClock> clock_;
 };

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace toolkit::win32::syntheticInput {
 namespace {
@@ -35,6 +36,16 @@ WORD namedKey(const std::string& name) {
     throw std::invalid_argument("Unknown key '" + name + "'");
 }
 
+// "Num+" names a key of the numeric keypad.
+constexpr std::string_view kKeypad = "Num+";
+
+WORD keypadKey(const std::string& name) {
+    if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) {
+        return static_cast<WORD>(VK_NUMPAD0 + (name[0] - '0'));
+    }
+    throw std::invalid_argument("Unknown keypad key '" + name + "'");
+}
+
 // The keyboard's state with the modifiers held, for GetKeyState while the key is dispatched.
 class HeldModifiers {
 public:
@@ -54,9 +65,11 @@ private:
     std::array<BYTE, 256> saved_{};
 };
 
+// A disabled window, or one inside a disabled window (as a form behind a modal one is), does not
+// feel the mouse; a hidden one still does when the click is sent to it.
 bool reachable(HWND window) {
     for (HWND current = window; current; current = GetParent(current)) {
-        if (!IsWindowEnabled(current) || !IsWindowVisible(current)) {
+        if (!IsWindowEnabled(current)) {
             return false;
         }
     }
@@ -86,7 +99,8 @@ Key parseKey(const std::string& key) {
             rest = rest.substr(name.size());
         }
     }
-    parsed.code = namedKey(rest);
+    parsed.code =
+        rest.starts_with(kKeypad) ? keypadKey(rest.substr(kKeypad.size())) : namedKey(rest);
     return parsed;
 }
 

@@ -246,8 +246,9 @@ Mark ShownMark(const TMenuItem& item) {
     return peerOf(item).checked() ? Mark::checkMark : Mark::none;
 }
 
+// A separator is a line, without a text.
 std::string ShownText(const TMenuItem& item) {
-    return peerOf(item).shownText();
+    return item.Caption() == "-" ? std::string() : peerOf(item).shownText();
 }
 
 bool ShownVisible(const TMenuItem& item) {
