@@ -49,19 +49,14 @@ windows:
 	@cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 # The cross-built suite under Wine, in a fresh prefix each run, made before the build because
-# the build lists each program's tests by running it. The windows go to DISPLAY, or to a virtual
-# display of the prefix's own when none is given; that display and the prefix's Wine server end
-# with the run. Now and then, under load, a Wine process that has passed its test does not exit
-# within the time limit: such a test (and only one that timed out) runs once more.
+# the build lists each program's tests by running it. The prefix's Wine server ends with the run.
 windows-test:
 	@scripts/ensure-deps windows
 	@cmake -S . -B $(WINDOWS_TEST_DIR) $(WINDOWS) -DCMAKE_BUILD_TYPE=Debug >/dev/null
-	@scripts/wine-stop $(WINE_PREFIX)
 	@rm -rf $(dir $(WINE_PREFIX)) && scripts/wine-run $(WINE_PREFIX)
 	@cmake --build $(WINDOWS_TEST_DIR) -j $(JOBS)
-	@ctest --test-dir $(WINDOWS_TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS) \
-	  --repeat after-timeout:2; \
-	  status=$$?; scripts/wine-stop $(WINE_PREFIX); exit $$status
+	@ctest --test-dir $(WINDOWS_TEST_DIR) --output-on-failure --timeout 120 -j $(JOBS); \
+	  status=$$?; WINEPREFIX=$(WINE_PREFIX) wineserver -k 2>/dev/null; exit $$status
 
 bench:
 	@scripts/ensure-deps bench

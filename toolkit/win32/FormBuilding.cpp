@@ -23,9 +23,12 @@ HWND FormPeer::parentWindow(const layout::ControlSpec& control) const {
     return control.parent ? static_cast<WindowPeer&>(*control.parent).handle() : handle();
 }
 
-// What every control has, and the place in the list of those that follow the density.
+// What every control has, and the place in the list of those that follow the density. A control
+// made later lies in front of those before it, where they overlap (Windows puts a new child
+// behind its siblings).
 std::unique_ptr<TControlPeer> FormPeer::placed(std::unique_ptr<WindowPeer> peer,
                                                const layout::ControlSpec& control) {
+    SetWindowPos(peer->handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     peer->setGeometry(control.geometry);
     peer->setVisible(control.visible);
     peer->setEnabled(control.enabled);
@@ -79,7 +82,8 @@ std::unique_ptr<TControlPeer> FormPeer::makeImage(const layout::ControlSpec& con
     return make<ImagePeer>(control, image);
 }
 
-// Tab visits the controls of a window in their order from the top of its children.
+// Tab visits the controls of a window in their order from the top of its children: each goes
+// right behind the one before it.
 void FormPeer::chainTabOrder(const std::vector<TControlPeer*>& controls) {
     for (std::size_t i = 1; i < controls.size(); ++i) {
         SetWindowPos(static_cast<WindowPeer*>(controls[i])->handle(),

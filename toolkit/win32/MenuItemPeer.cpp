@@ -3,6 +3,8 @@
 #include "toolkit/core/TMenuItem.h"
 #include "toolkit/registry/win32/WideText.h"
 #include "toolkit/win32/FormPeer.h"
+#include "toolkit/win32/ShortcutNames.h"
+#include "toolkit/win32/Translation.h"
 
 #include <algorithm>
 
@@ -13,9 +15,14 @@ const std::string kSeparatorCaption = "-";
 
 } // namespace
 
-// A tab in a menu item's text puts the rest in the shortcut column.
+// A tab in a menu item's text puts the rest in the shortcut column; a separator is a line only.
 std::string MenuItemPeer::shownText() const {
-    return shortcutText_.empty() ? caption_ : caption_ + '\t' + shortcutText_;
+    if (caption_ == kSeparatorCaption) {
+        return {};
+    }
+    return shortcutText_.empty()
+               ? caption_
+               : caption_ + '\t' + shortcutShown(shortcutText_, translation::languageInUse());
 }
 
 MenuItemPeer::MenuItemPeer(std::string name, FormPeer& form)

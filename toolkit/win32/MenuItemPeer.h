@@ -31,7 +31,8 @@ public:
     // The accelerator of the item's shortcut, when it has one.
     std::optional<ACCEL> accelerator() const;
     UINT id() const { return id_; }
-    // What the item shows in its menu: the caption, and the shortcut after a tab.
+    // What the item shows in its menu: the caption, and the shortcut after a tab by the names
+    // of its keys in the user's language.
     std::string shownText() const;
     // Whether the item is in its menu now, and whether every menu above it is.
     bool shown() const { return inMenu_; }

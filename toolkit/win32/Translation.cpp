@@ -27,6 +27,11 @@ bool use(const std::string& language) {
     return catalog || language.empty() || language == "en";
 }
 
+std::string_view languageInUse() {
+    const Catalog* catalog = inUse;
+    return catalog ? catalog->language() : "en";
+}
+
 std::string_view translate(std::string_view context, std::string_view source) {
     const Catalog* catalog = inUse;
     return catalog ? catalog->translate(context, source) : source;

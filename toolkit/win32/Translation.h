@@ -13,6 +13,8 @@ void installForUser();
 // Uses the translation for `language` ("de") in place of the current one; empty (or "en") for
 // English. False, with English in use, when the program has no such translation.
 bool use(const std::string& language);
+// The language in use ("de"), "en" for English.
+std::string_view languageInUse();
 // The translation in use of `source`, or `source` itself.
 std::string_view translate(std::string_view context, std::string_view source);
 

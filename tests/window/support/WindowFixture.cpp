@@ -43,7 +43,7 @@ void WindowTest::startProgram() {
 }
 
 std::filesystem::path WindowTest::registryFile() const {
-    return settings_.registryFile();
+    return settingsHome_.registryFile();
 }
 
 void WindowTest::writeRegistryFile(const std::string& bytes) const {

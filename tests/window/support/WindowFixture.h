@@ -1,17 +1,18 @@
 #pragma once
 
-#include "PrivateSettings.h"
+#include "SettingsHome.h"
 #include "toolkit/testing/TestSupport.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 class ScopedSleepClock;
 
-// Starts the real program's forms offscreen for each test, with settings of its own
+// Starts the real program's forms offscreen for each test, with a settings folder of its own
 // and a clock behind Sleep that only records, so that whole games run in milliseconds.
 class WindowTest : public testing::Test {
 protected:
@@ -34,7 +35,7 @@ protected:
 private:
     static void resetModuleState();
 
-    PrivateSettings settings_;
+    SettingsHome settingsHome_;
     std::vector<std::uint32_t> sleeps_;
     std::unique_ptr<ScopedSleepClock> clock_;
 };

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -178,6 +179,8 @@ Image imageOf(const QImage& source) {
 } // namespace
 
 void Start() {
+    // Listing the tests at build time starts the application too, without ctest's environment.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // Qt keeps the arguments for the application's life; the tests give it none.
     static char programName[] = "vantel-tests";
     static char* arguments[] = {programName, nullptr};

@@ -8,7 +8,6 @@
 #include <cctype>
 #include <map>
 #include <stdexcept>
-#include <string_view>
 
 namespace toolkit::win32::syntheticInput {
 namespace {
@@ -36,16 +35,6 @@ WORD namedKey(const std::string& name) {
     throw std::invalid_argument("Unknown key '" + name + "'");
 }
 
-// "Num+" names a key of the numeric keypad.
-constexpr std::string_view kKeypad = "Num+";
-
-WORD keypadKey(const std::string& name) {
-    if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) {
-        return static_cast<WORD>(VK_NUMPAD0 + (name[0] - '0'));
-    }
-    throw std::invalid_argument("Unknown keypad key '" + name + "'");
-}
-
 // The keyboard's state with the modifiers held, for GetKeyState while the key is dispatched.
 class HeldModifiers {
 public:
@@ -65,11 +54,12 @@ private:
     std::array<BYTE, 256> saved_{};
 };
 
-// A disabled window, or one inside a disabled window (as a form behind a modal one is), does not
-// feel the mouse; a hidden one still does when the click is sent to it.
+// Shown and enabled within its form: a form that is hidden or behind a modal one still gets the
+// click, which its dispatch then refuses or lets through as the program's rules say.
 bool reachable(HWND window) {
-    for (HWND current = window; current; current = GetParent(current)) {
-        if (!IsWindowEnabled(current)) {
+    const HWND form = GetAncestor(window, GA_ROOT);
+    for (HWND current = window; current && current != form; current = GetParent(current)) {
+        if (!IsWindowEnabled(current) || !(GetWindowLongW(current, GWL_STYLE) & WS_VISIBLE)) {
             return false;
         }
     }
@@ -91,6 +81,12 @@ MSG keyMessage(HWND target, UINT message, WORD key, LPARAM flags) {
 Key parseKey(const std::string& key) {
     Key parsed;
     std::string rest = key;
+    const std::string keypad = "Num+";
+    if (rest.size() == keypad.size() + 1 && rest.starts_with(keypad) &&
+        std::isdigit(static_cast<unsigned char>(rest.back()))) {
+        parsed.code = static_cast<WORD>(VK_NUMPAD0 + (rest.back() - '0'));
+        return parsed;
+    }
     for (const auto& [prefix, flag] :
          {std::pair{"Ctrl+", ssCtrl}, std::pair{"Shift+", ssShift}, std::pair{"Alt+", ssAlt}}) {
         const std::string name = prefix;
@@ -99,8 +95,7 @@ Key parseKey(const std::string& key) {
             rest = rest.substr(name.size());
         }
     }
-    parsed.code =
-        rest.starts_with(kKeypad) ? keypadKey(rest.substr(kKeypad.size())) : namedKey(rest);
+    parsed.code = namedKey(rest);
     return parsed;
 }
 

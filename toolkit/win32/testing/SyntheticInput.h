@@ -14,13 +14,13 @@ struct Key {
     TShiftState shift = 0;
 };
 
-// "F2", "Alt+3", "Ctrl+Shift+Z", "Return", "Escape", "Space", "Tab", a letter or a digit, "Num+7"
-// for a digit of the keypad; an unknown key is std::invalid_argument.
+// "F2", "Alt+3", "Ctrl+Shift+Z", "Return", "Escape", "Space", "Tab", a letter or a digit, a
+// keypad digit ("Num+4"); an unknown key is std::invalid_argument.
 Key parseKey(const std::string& key);
 // The key goes down and up again in the focused control of `form`, or in the form when none
 // has the focus, with its modifiers held.
 void pressKey(HWND form, Key key);
-// A left click in the middle of the window, which only an enabled window feels.
+// A left click in the middle of the window, which only a control shown and enabled feels.
 void click(HWND window);
 // The key that Alt presses with the "&" in `caption`, or 0.
 WORD mnemonicKey(const std::string& caption);

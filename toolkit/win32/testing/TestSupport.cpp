@@ -113,6 +113,45 @@ Image imageOf(HBITMAP bitmap, int width, int height) {
     return image;
 }
 
+// The window's client area and, over it, each child that is shown, from the back to the front:
+// what the screen shows of it, painted afresh.
+void printWithChildren(HWND window, HDC context) {
+    SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(context), PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!IsWindowVisible(*child)) {
+            continue;
+        }
+        RECT place;
+        GetWindowRect(*child, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        const int saved = SaveDC(context);
+        OffsetViewportOrgEx(context, place.left, place.top, nullptr);
+        IntersectClipRect(context, 0, 0, place.right - place.left, place.bottom - place.top);
+        printWithChildren(*child, context);
+        RestoreDC(context, saved);
+    }
+}
+
+Image rendered(HWND window) {
+    RECT box;
+    GetClientRect(window, &box);
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, box.right, box.bottom);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    printWithChildren(window, memory);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    Image image = imageOf(bitmap, box.right, box.bottom);
+    DeleteObject(bitmap);
+    return image;
+}
+
 } // namespace
 
 void Start() {
@@ -246,9 +285,8 @@ Mark ShownMark(const TMenuItem& item) {
     return peerOf(item).checked() ? Mark::checkMark : Mark::none;
 }
 
-// A separator is a line, without a text.
 std::string ShownText(const TMenuItem& item) {
-    return item.Caption() == "-" ? std::string() : peerOf(item).shownText();
+    return peerOf(item).shownText();
 }
 
 bool ShownVisible(const TMenuItem& item) {
@@ -296,36 +334,18 @@ Frame FrameOf(const TForm& form) {
             (style & WS_THICKFRAME) != 0};
 }
 
-// The control painted afresh into a bitmap of its own, its children too.
 Image Render(const TControl& control) {
-    const HWND window = peerOf(control).handle();
-    RECT box;
-    GetClientRect(window, &box);
-    const HDC screen = GetDC(nullptr);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, box.right, box.bottom);
-    ReleaseDC(nullptr, screen);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    SendMessageW(window, WM_PRINT, reinterpret_cast<WPARAM>(memory),
-                 PRF_CLIENT | PRF_CHILDREN | PRF_ERASEBKGND);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    Image image = imageOf(bitmap, box.right, box.bottom);
-    DeleteObject(bitmap);
-    return image;
+    return rendered(peerOf(control).handle());
 }
 
-// What the window shows now, read from its client area on the screen.
+// Windows keeps no image of what it showed (a window without a display has none at all): the
+// client area painted afresh stands for it.
 std::uint32_t ClientPixel(const TForm& form, int x, int y) {
     const double ratio = ratioOf(form);
     const auto middle = [ratio](int layout) {
         return static_cast<int>(std::floor((layout + 0.5) * ratio));
     };
-    const HWND window = formPeerOf(form).handle();
-    const HDC context = GetDC(window);
-    const COLORREF colour = GetPixel(context, middle(x), middle(y));
-    ReleaseDC(window, context);
-    return 0xFF000000 | (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+    return rendered(formPeerOf(form).handle()).pixel(middle(x), middle(y));
 }
 
 } // namespace TestSupport
