@@ -3,7 +3,6 @@
 #include "toolkit/core/Dispatch.h"
 #include "toolkit/core/MainLoop.h"
 #include "toolkit/core/Modality.h"
-#include "toolkit/core/TApplication.h"
 #include "toolkit/core/TMenuItem.h"
 #include "toolkit/qt/BitBtnPeer.h"
 #include "toolkit/qt/ButtonPeer.h"
@@ -97,7 +96,8 @@ TShiftState shiftState(const QKeyEvent& event) {
 } // namespace
 
 FormPeer::FormPeer(const layout::FormSpec& spec)
-    : WidgetPeer(spec.name, std::make_unique<FormWindow>(windowFlags(spec)), spec.font) {
+    : WidgetPeer(spec.name, std::make_unique<FormWindow>(windowFlags(spec)), spec.font),
+      events_(spec.closeHandler, spec.keyDownHandler) {
     window().setPeer(this);
     window().setWindowTitle(toQString(spec.caption));
     if (!spec.icon.empty()) {
@@ -106,8 +106,6 @@ FormPeer::FormPeer(const layout::FormSpec& spec)
     if (spec.position) {
         position_ = QPoint(spec.position->x, spec.position->y);
     }
-    closeHandler_ = spec.closeHandler;
-    keyDownHandler_ = spec.keyDownHandler;
     keyPreview_ = spec.keyPreview;
     client_ = new QWidget(&window());
     designFrame_ = QSize(kDesignFrameWidth, kDesignFrameHeight);
@@ -201,29 +199,16 @@ void FormPeer::applyClientSize(QSize size) {
 }
 
 void FormPeer::connectClose(std::string_view handler, TCloseEvent event) {
-    if (handler != closeHandler_) {
-        throw Exception("The layout of " + name() + " names no close handler '" +
-                        std::string(handler) + "'");
-    }
-    form().OnClose = std::move(event);
+    events_.connectClose(form(), handler, std::move(event));
 }
 
 void FormPeer::connectKey(std::string_view handler, TKeyEvent event) {
-    if (handler != keyDownHandler_) {
-        throw Exception("The layout of " + name() + " names no key handler '" +
-                        std::string(handler) + "'");
-    }
-    form().OnKeyDown = std::move(event);
+    events_.connectKey(form(), handler, std::move(event));
 }
 
 void FormPeer::showWindow() {
     contents_.requireConnected(name());
-    if (!closeHandler_.empty() && !form().OnClose) {
-        throw Exception("The handler '" + closeHandler_ + "' of " + name() + " is not connected");
-    }
-    if (!keyDownHandler_.empty() && !form().OnKeyDown) {
-        throw Exception("The handler '" + keyDownHandler_ + "' of " + name() + " is not connected");
-    }
+    events_.requireConnected(form());
     if (position_) {
         window().move(*position_);
     }
@@ -302,29 +287,15 @@ void FormPeer::handleClose(QCloseEvent& event) {
     if (event.spontaneous() && modality::blocks(form())) {
         return;
     }
-    if (modalResult_ && *modalResult_ == mrNone) {
-        modalResult_ = mrCancel;
+    const CloseOutcome outcome = runClose(form(), modalResult_);
+    if (outcome == CloseOutcome::minimised) {
+        window().showMinimized();
     }
-    TCloseAction action = caHide;
-    const bool completed = runGuarded([this, &action] {
-        if (form().OnClose) {
-            form().OnClose(&form(), action);
-        }
-    });
-    if (!completed || action == caNone || action == caMinimize) {
-        if (modalResult_) {
-            modalResult_ = mrNone;
-        }
-        if (completed && action == caMinimize) {
-            window().showMinimized();
-        }
+    if (outcome != CloseOutcome::hides) {
         return;
     }
     event.accept();
     hidden();
-    if (Application->MainForm() == &form()) {
-        mainLoop::requestEnd();
-    }
 }
 
 bool FormPeer::handleKey(const QKeyEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/backend/TFormPeer.h"
+#include "toolkit/core/FormEvents.h"
 #include "toolkit/core/TForm.h"
 #include "toolkit/layout/FormContents.h"
 #include "toolkit/layout/FormSite.h"
@@ -113,8 +114,7 @@ private:
     QSize designFrame_;
     std::optional<QPoint> position_;
     QPointer<QWidget> focusOnShow_;
-    std::string closeHandler_;
-    std::string keyDownHandler_;
+    FormEvents events_;
     bool keyPreview_ = false;
     std::optional<TModalResult> modalResult_;
 };

@@ -1,7 +1,7 @@
 #include "toolkit/backend/WindowSystem.h"
 
+#include "toolkit/core/ProgramEnd.h"
 #include "toolkit/qt/KeyRouter.h"
-#include "toolkit/qt/ProgramEnd.h"
 #include "toolkit/qt/QtText.h"
 #include "toolkit/qt/TerminationWatch.h"
 #include "toolkit/qt/Translation.h"
@@ -75,7 +75,7 @@ bool heldTerminationRequestCame() {
 }
 
 void endProgram(int status) {
-    qt::programEnd::end(status);
+    programEnd::end(status);
 }
 
 void dispatchWaiting() {

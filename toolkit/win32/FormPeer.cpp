@@ -3,7 +3,6 @@
 #include "toolkit/core/Dispatch.h"
 #include "toolkit/core/MainLoop.h"
 #include "toolkit/core/Modality.h"
-#include "toolkit/core/TApplication.h"
 #include "toolkit/registry/win32/WideText.h"
 #include "toolkit/win32/Cursor.h"
 #include "toolkit/win32/MenuItemPeer.h"
@@ -73,8 +72,8 @@ FormPeer* formOf(HWND window) {
 FormPeer::FormPeer(const layout::FormSpec& spec)
     : WindowPeer(spec.name, spec.font), caption_(spec.caption),
       clientSize_(spec.clientSize), designFrame_{kDesignFrameWidth, kDesignFrameHeight},
-      position_(spec.position), closeHandler_(spec.closeHandler),
-      keyDownHandler_(spec.keyDownHandler), keyPreview_(spec.keyPreview) {
+      position_(spec.position), events_(spec.closeHandler, spec.keyDownHandler),
+      keyPreview_(spec.keyPreview) {
     registerWindowClass(kClassName, peerWindowProcedure);
     const HWND window =
         CreateWindowExW(extendedStyleOf(spec), kClassName, registry::wideText(caption_).c_str(),
@@ -189,29 +188,16 @@ void FormPeer::connect(std::string_view handler, TNotifyEvent event) {
 }
 
 void FormPeer::connectClose(std::string_view handler, TCloseEvent event) {
-    if (handler != closeHandler_) {
-        throw Exception("The layout of " + name() + " names no close handler '" +
-                        std::string(handler) + "'");
-    }
-    form().OnClose = std::move(event);
+    events_.connectClose(form(), handler, std::move(event));
 }
 
 void FormPeer::connectKey(std::string_view handler, TKeyEvent event) {
-    if (handler != keyDownHandler_) {
-        throw Exception("The layout of " + name() + " names no key handler '" +
-                        std::string(handler) + "'");
-    }
-    form().OnKeyDown = std::move(event);
+    events_.connectKey(form(), handler, std::move(event));
 }
 
 void FormPeer::showWindow() {
     contents_.requireConnected(name());
-    if (!closeHandler_.empty() && !form().OnClose) {
-        throw Exception("The handler '" + closeHandler_ + "' of " + name() + " is not connected");
-    }
-    if (!keyDownHandler_.empty() && !form().OnKeyDown) {
-        throw Exception("The handler '" + keyDownHandler_ + "' of " + name() + " is not connected");
-    }
+    events_.requireConnected(form());
     if (position_) {
         const double ratio = scale().ratio();
         SetWindowPos(handle(), nullptr, toDevice(position_->x, ratio),
@@ -306,29 +292,15 @@ bool FormPeer::handleClose(bool fromTheCloseBox) {
     if (fromTheCloseBox && modality::blocks(form())) {
         return false;
     }
-    if (modalResult_ && *modalResult_ == mrNone) {
-        modalResult_ = mrCancel;
+    const CloseOutcome outcome = runClose(form(), modalResult_);
+    if (outcome == CloseOutcome::minimised) {
+        ShowWindow(handle(), SW_MINIMIZE);
     }
-    TCloseAction action = caHide;
-    const bool completed = runGuarded([this, &action] {
-        if (form().OnClose) {
-            form().OnClose(&form(), action);
-        }
-    });
-    if (!completed || action == caNone || action == caMinimize) {
-        if (modalResult_) {
-            modalResult_ = mrNone;
-        }
-        if (completed && action == caMinimize) {
-            ShowWindow(handle(), SW_MINIMIZE);
-        }
+    if (outcome != CloseOutcome::hides) {
         return false;
     }
     hidden();
     ShowWindow(handle(), SW_HIDE);
-    if (Application->MainForm() == &form()) {
-        mainLoop::requestEnd();
-    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/backend/TFormPeer.h"
+#include "toolkit/core/FormEvents.h"
 #include "toolkit/layout/FormContents.h"
 #include "toolkit/layout/FormSite.h"
 #include "toolkit/win32/WindowPeer.h"
@@ -107,8 +108,7 @@ private:
     Size clientSize_;
     Size designFrame_;
     std::optional<Point> position_;
-    std::string closeHandler_;
-    std::string keyDownHandler_;
+    FormEvents events_;
     bool keyPreview_ = false;
     std::optional<TModalResult> modalResult_;
     HWND focus_ = nullptr;

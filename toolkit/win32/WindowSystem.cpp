@@ -1,11 +1,11 @@
 #include "toolkit/backend/WindowSystem.h"
 
+#include "toolkit/core/ProgramEnd.h"
 #include "toolkit/registry/win32/WideText.h"
 #include "toolkit/win32/Cursor.h"
 #include "toolkit/win32/KeyRouting.h"
 #include "toolkit/win32/MessageLoop.h"
 #include "toolkit/win32/PostedCalls.h"
-#include "toolkit/win32/ProgramEnd.h"
 #include "toolkit/win32/TerminationWatch.h"
 #include "toolkit/win32/Translation.h"
 
@@ -83,7 +83,7 @@ bool heldTerminationRequestCame() {
 }
 
 void endProgram(int status) {
-    win32::programEnd::end(status);
+    programEnd::end(status);
 }
 
 void dispatchWaiting() {

@@ -1,6 +1,5 @@
 #include "toolkit/testing/TestSupport.h"
 
-#include "toolkit/core/ErrorBox.h"
 #include "toolkit/core/MainLoop.h"
 #include "toolkit/core/Modality.h"
 #include "toolkit/core/TApplication.h"
@@ -10,8 +9,8 @@
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/FormWindow.h"
 #include "toolkit/qt/MenuItemPeer.h"
-#include "toolkit/qt/ProgramEnd.h"
 #include "toolkit/qt/QtText.h"
+#include "toolkit/testing/ErrorBoxRecording.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -69,16 +68,6 @@ public:
 std::unique_ptr<Driver>& driver() {
     static std::unique_ptr<Driver> instance;
     return instance;
-}
-
-std::function<void()>& errorBoxObserver() {
-    static std::function<void()> observer;
-    return observer;
-}
-
-std::vector<ErrorBox>& recordedBoxes() {
-    static std::vector<ErrorBox> boxes;
-    return boxes;
 }
 
 void post(std::function<void()> call) {
@@ -185,27 +174,14 @@ void Start() {
     static char programName[] = "vantel-tests";
     static char* arguments[] = {programName, nullptr};
     Application->Initialize(1, arguments);
-    toolkit::errorBox::setRecorder([](const std::string& title, const std::string& message) {
-        recordedBoxes().push_back({title, message});
-        if (errorBoxObserver()) {
-            errorBoxObserver()();
-        }
-    });
+    errorBoxRecording::start();
     if (!driver()) {
         driver() = std::make_unique<Driver>();
     }
 }
 
-void SetPumpObserver(std::function<void()> observer) {
-    toolkit::mainLoop::setPumpObserver(std::move(observer));
-}
-
 void PostCall(std::function<void()> call) {
     post(std::move(call));
-}
-
-void SetProgramEnd(std::function<void(int status)> recorder) {
-    toolkit::qt::programEnd::setRecorder(std::move(recorder));
 }
 
 void DestroyAllForms() {
@@ -220,16 +196,8 @@ void DestroyAllForms() {
 void Finish() {
     DestroyAllForms();
     driver().reset();
-    toolkit::errorBox::setRecorder(nullptr);
+    errorBoxRecording::stop();
     TestSupportAccess::shutdown();
-}
-
-std::vector<ErrorBox> TakeErrorBoxes() {
-    return std::exchange(recordedBoxes(), {});
-}
-
-void SetErrorBoxObserver(std::function<void()> observer) {
-    errorBoxObserver() = std::move(observer);
 }
 
 void ShowForm(TForm& form) {

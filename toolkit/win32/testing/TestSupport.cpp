@@ -1,19 +1,18 @@
 #include "toolkit/testing/TestSupport.h"
 
 #include "toolkit/backend/WindowSystem.h"
-#include "toolkit/core/ErrorBox.h"
 #include "toolkit/core/MainLoop.h"
 #include "toolkit/core/Modality.h"
 #include "toolkit/core/TApplication.h"
 #include "toolkit/core/TForm.h"
 #include "toolkit/core/TMenuItem.h"
+#include "toolkit/testing/ErrorBoxRecording.h"
 #include "toolkit/win32/Cursor.h"
 #include "toolkit/win32/FormFocus.h"
 #include "toolkit/win32/FormPeer.h"
 #include "toolkit/win32/MenuItemPeer.h"
 #include "toolkit/win32/MessageLoop.h"
 #include "toolkit/win32/PictureDrawing.h"
-#include "toolkit/win32/ProgramEnd.h"
 #include "toolkit/win32/testing/SyntheticInput.h"
 
 #include <cmath>
@@ -34,16 +33,6 @@ using toolkit::win32::FormPeer;
 using toolkit::win32::MenuItemPeer;
 using toolkit::win32::WindowPeer;
 namespace syntheticInput = toolkit::win32::syntheticInput;
-
-std::function<void()>& errorBoxObserver() {
-    static std::function<void()> observer;
-    return observer;
-}
-
-std::vector<ErrorBox>& recordedBoxes() {
-    static std::vector<ErrorBox> boxes;
-    return boxes;
-}
 
 // Calls posted before the forms were last destroyed are dropped when they come.
 unsigned& generation() {
@@ -158,24 +147,11 @@ void Start() {
     static char programName[] = "vantel-tests";
     static char* arguments[] = {programName, nullptr};
     Application->Initialize(1, arguments);
-    toolkit::errorBox::setRecorder([](const std::string& title, const std::string& message) {
-        recordedBoxes().push_back({title, message});
-        if (errorBoxObserver()) {
-            errorBoxObserver()();
-        }
-    });
-}
-
-void SetPumpObserver(std::function<void()> observer) {
-    toolkit::mainLoop::setPumpObserver(std::move(observer));
+    errorBoxRecording::start();
 }
 
 void PostCall(std::function<void()> call) {
     post(std::move(call));
-}
-
-void SetProgramEnd(std::function<void(int status)> recorder) {
-    toolkit::win32::programEnd::setRecorder(std::move(recorder));
 }
 
 void DestroyAllForms() {
@@ -187,16 +163,8 @@ void DestroyAllForms() {
 
 void Finish() {
     DestroyAllForms();
-    toolkit::errorBox::setRecorder(nullptr);
+    errorBoxRecording::stop();
     TestSupportAccess::shutdown();
-}
-
-std::vector<ErrorBox> TakeErrorBoxes() {
-    return std::exchange(recordedBoxes(), {});
-}
-
-void SetErrorBoxObserver(std::function<void()> observer) {
-    errorBoxObserver() = std::move(observer);
 }
 
 void ShowForm(TForm& form) {

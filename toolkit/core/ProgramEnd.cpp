@@ -1,10 +1,10 @@
-#include "toolkit/qt/ProgramEnd.h"
+#include "toolkit/core/ProgramEnd.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
-namespace toolkit::qt::programEnd {
+namespace toolkit::programEnd {
 namespace {
 
 Ending& recorder() {
@@ -15,7 +15,7 @@ Ending& recorder() {
 } // namespace
 
 // Without unwinding: the end may come inside a handler that is still running, whose frames and
-// the window system under them must not run on. The settings are on disk already.
+// the window system under them must not run on. The settings are stored already.
 void end(int status) {
     if (recorder()) {
         recorder()(status);
@@ -31,4 +31,4 @@ void setRecorder(Ending recorder) {
     programEnd::recorder() = std::move(recorder);
 }
 
-} // namespace toolkit::qt::programEnd
+} // namespace toolkit::programEnd
