@@ -25,20 +25,20 @@ using TabStops = std::vector<std::pair<int, TControlPeer*>>;
 
 // What every control of a layout has, and its place in the order of Tab.
 struct CommonProperties {
-    ControlSpec spec;
+    ControlSpec design;
     std::optional<int> tabOrder;
 };
 
 CommonProperties readCommon(LayoutObject& layout, const BuildSite& site) {
     CommonProperties common;
-    common.spec.name = layout.text("name");
-    common.spec.parent = site.parent;
+    common.design.name = layout.text("name");
+    common.design.parent = site.parent;
     std::optional<LayoutObject> font = layout.optionalObject("Font");
-    common.spec.font = font ? fontOverriddenBy(site.font, *font) : site.font;
-    common.spec.geometry = Rect{layout.integer("Left"), layout.integer("Top"),
-                                layout.integer("Width"), layout.integer("Height")};
-    common.spec.visible = layout.boolean("Visible", true);
-    common.spec.enabled = layout.boolean("Enabled", true);
+    common.design.font = font ? fontOverriddenBy(site.font, *font) : site.font;
+    common.design.geometry = Rect{layout.integer("Left"), layout.integer("Top"),
+                                  layout.integer("Width"), layout.integer("Height")};
+    common.design.visible = layout.boolean("Visible", true);
+    common.design.enabled = layout.boolean("Enabled", true);
     common.tabOrder = layout.optionalInteger("TabOrder");
     return common;
 }
@@ -52,7 +52,7 @@ Control& add(std::unique_ptr<TControlPeer> peer, const CommonProperties& common,
     }
     auto control = std::make_unique<Control>(std::move(peer));
     Control& controlRef = *control;
-    site.form.contents().add(std::move(control), common.spec.name, layout.context());
+    site.form.contents().add(std::move(control), common.design.name, layout.context());
     return controlRef;
 }
 
@@ -64,51 +64,51 @@ void bindClick(LayoutObject& layout, const BuildSite& site, TNotifyEvent& onClic
 
 void buildLabel(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     const CommonProperties common = readCommon(layout, site);
-    add<TLabel>(site.form.makeLabel(common.spec, readLabel(layout)), common, layout, site,
+    add<TLabel>(site.form.makeLabel(common.design, readLabel(layout)), common, layout, site,
                 tabStops);
 }
 
 void buildImage(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     const CommonProperties common = readCommon(layout, site);
-    add<TImage>(site.form.makeImage(common.spec, readImage(layout)), common, layout, site,
+    add<TImage>(site.form.makeImage(common.design, readImage(layout)), common, layout, site,
                 tabStops);
 }
 
 void buildStatusBar(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     const CommonProperties common = readCommon(layout, site);
-    add<TStatusBar>(site.form.makeStatusBar(common.spec, readStatusBar(layout)), common, layout,
+    add<TStatusBar>(site.form.makeStatusBar(common.design, readStatusBar(layout)), common, layout,
                     site, tabStops);
 }
 
 void buildButton(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     const CommonProperties common = readCommon(layout, site);
-    TButton& button = add<TButton>(site.form.makeButton(common.spec, readButton(layout)), common,
+    TButton& button = add<TButton>(site.form.makeButton(common.design, readButton(layout)), common,
                                    layout, site, tabStops);
     bindClick(layout, site, button.OnClick);
 }
 
 void buildBitBtn(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     const CommonProperties common = readCommon(layout, site);
-    const GlyphButtonSpec spec = readGlyphButton(layout, site.form.densestPixelRatio());
-    TBitBtn& button =
-        add<TBitBtn>(site.form.makeGlyphButton(common.spec, spec), common, layout, site, tabStops);
+    const GlyphButtonSpec design = readGlyphButton(layout, site.form.densestPixelRatio());
+    TBitBtn& button = add<TBitBtn>(site.form.makeGlyphButton(common.design, design), common, layout,
+                                   site, tabStops);
     bindClick(layout, site, button.OnClick);
 }
 
 void buildPanel(LayoutObject& layout, const BuildSite& site, TabStops& tabStops) {
     const CommonProperties common = readCommon(layout, site);
-    TPanel& panel = add<TPanel>(site.form.makePanel(common.spec, readPanel(layout)), common, layout,
-                                site, tabStops);
+    TPanel& panel = add<TPanel>(site.form.makePanel(common.design, readPanel(layout)), common,
+                                layout, site, tabStops);
     buildComponents(layout.objects("components"),
-                    BuildSite{site.form, &panel.Peer(), common.spec.font});
+                    BuildSite{site.form, &panel.Peer(), common.design.font});
 }
 
 void buildMenuItems(std::vector<LayoutObject> items, TMenuItemPeer& parent, const BuildSite& site) {
     for (LayoutObject& layout : items) {
-        const MenuItemSpec spec = readMenuItem(layout);
-        auto item = std::make_unique<TMenuItem>(site.form.makeMenuItem(spec, parent));
+        const MenuItemSpec design = readMenuItem(layout);
+        auto item = std::make_unique<TMenuItem>(site.form.makeMenuItem(design, parent));
         TMenuItem& itemRef = *item;
-        site.form.contents().add(std::move(item), spec.name, layout.context());
+        site.form.contents().add(std::move(item), design.name, layout.context());
         site.form.addMenuItem(parent, itemRef);
         bindClick(layout, site, itemRef.OnClick);
         buildMenuItems(layout.objects("items"), itemRef.Peer(), site);

@@ -19,13 +19,14 @@ ScaledPicture scaledPicture(const layout::ScaledPicture& picture) {
 } // namespace
 
 BitBtnPeer::BitBtnPeer(const layout::ControlSpec& control, QWidget& parent,
-                       const layout::GlyphButtonSpec& spec, FormPeer& form)
-    : PushButtonPeer(control, std::make_unique<GlyphButton>(&parent), spec.caption, form) {
+                       const layout::GlyphButtonSpec& design, FormPeer& form)
+    : PushButtonPeer(control, std::make_unique<GlyphButton>(&parent), design.caption, form) {
     button().setCaption(captionText());
-    if (spec.glyph) {
-        button().setGlyphs(scaledPicture(spec.glyph->enabled), scaledPicture(spec.glyph->disabled));
+    if (design.glyph) {
+        button().setGlyphs(scaledPicture(design.glyph->enabled),
+                           scaledPicture(design.glyph->disabled));
     }
-    button().setGlyphLayout(spec.layout);
+    button().setGlyphLayout(design.layout);
 }
 
 GlyphButton& BitBtnPeer::button() const {

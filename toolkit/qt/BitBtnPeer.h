@@ -12,7 +12,7 @@ class GlyphButton;
 class BitBtnPeer : public PushButtonPeer, public TBitBtnPeer {
 public:
     BitBtnPeer(const layout::ControlSpec& control, QWidget& parent,
-               const layout::GlyphButtonSpec& spec, FormPeer& form);
+               const layout::GlyphButtonSpec& design, FormPeer& form);
 
     TButtonLayout layout() const override;
     void setLayout(TButtonLayout layout) override;

@@ -8,9 +8,9 @@
 namespace toolkit::qt {
 
 ButtonPeer::ButtonPeer(const layout::ControlSpec& control, QWidget& parent,
-                       const layout::ButtonSpec& spec, FormPeer& form)
-    : PushButtonPeer(control, std::make_unique<QPushButton>(&parent), spec.caption, form),
-      default_(spec.isDefault), cancel_(spec.isCancel), modalResult_(spec.modalResult) {
+                       const layout::ButtonSpec& design, FormPeer& form)
+    : PushButtonPeer(control, std::make_unique<QPushButton>(&parent), design.caption, form),
+      default_(design.isDefault), cancel_(design.isCancel), modalResult_(design.modalResult) {
     auto& button = static_cast<QPushButton&>(widget());
     button.setText(captionText());
     // The caption's mnemonic is the form's to route, not Qt's.

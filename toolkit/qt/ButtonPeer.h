@@ -9,8 +9,8 @@ namespace toolkit::qt {
 // (pressing it ends the modal showing of its form with that result, after its OnClick).
 class ButtonPeer : public PushButtonPeer, public TButtonPeer {
 public:
-    ButtonPeer(const layout::ControlSpec& control, QWidget& parent, const layout::ButtonSpec& spec,
-               FormPeer& form);
+    ButtonPeer(const layout::ControlSpec& control, QWidget& parent,
+               const layout::ButtonSpec& design, FormPeer& form);
 
     bool isDefault() const override { return default_; }
     bool isCancel() const override { return cancel_; }

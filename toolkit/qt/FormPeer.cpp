@@ -33,21 +33,21 @@ constexpr int kDesignFrameWidth = 8;
 constexpr int kDesignFrameHeight = 27;
 constexpr int kDesignMenuBarHeight = 19;
 
-Qt::WindowFlags windowFlags(const layout::FormSpec& spec) {
+Qt::WindowFlags windowFlags(const layout::FormSpec& design) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    flags |= spec.borderStyle == layout::BorderStyle::dialog ? Qt::Dialog : Qt::Window;
-    if (spec.systemMenu) {
+    flags |= design.borderStyle == layout::BorderStyle::dialog ? Qt::Dialog : Qt::Window;
+    if (design.systemMenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
-    if (spec.minimizeBox) {
+    if (design.minimizeBox) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
     return flags;
 }
 
-QIcon windowIcon(const layout::FormSpec& spec) {
+QIcon windowIcon(const layout::FormSpec& design) {
     QIcon icon;
-    for (const graphics::Picture& image : spec.icon) {
+    for (const graphics::Picture& image : design.icon) {
         icon.addPixmap(toQPixmap(image));
     }
     return icon;
@@ -95,21 +95,21 @@ TShiftState shiftState(const QKeyEvent& event) {
 
 } // namespace
 
-FormPeer::FormPeer(const layout::FormSpec& spec)
-    : WidgetPeer(spec.name, std::make_unique<FormWindow>(windowFlags(spec)), spec.font),
-      events_(spec.closeHandler, spec.keyDownHandler) {
+FormPeer::FormPeer(const layout::FormSpec& design)
+    : WidgetPeer(design.name, std::make_unique<FormWindow>(windowFlags(design)), design.font),
+      events_(design.closeHandler, design.keyDownHandler) {
     window().setPeer(this);
-    window().setWindowTitle(toQString(spec.caption));
-    if (!spec.icon.empty()) {
-        window().setWindowIcon(windowIcon(spec));
+    window().setWindowTitle(toQString(design.caption));
+    if (!design.icon.empty()) {
+        window().setWindowIcon(windowIcon(design));
     }
-    if (spec.position) {
-        position_ = QPoint(spec.position->x, spec.position->y);
+    if (design.position) {
+        position_ = QPoint(design.position->x, design.position->y);
     }
-    keyPreview_ = spec.keyPreview;
+    keyPreview_ = design.keyPreview;
     client_ = new QWidget(&window());
     designFrame_ = QSize(kDesignFrameWidth, kDesignFrameHeight);
-    clientSize_ = QSize(spec.clientSize.width, spec.clientSize.height);
+    clientSize_ = QSize(design.clientSize.width, design.clientSize.height);
 }
 
 FormPeer::~FormPeer() = default;

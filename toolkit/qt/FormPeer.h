@@ -29,7 +29,7 @@ class PushButtonPeer;
 // frame the window system draws.
 class FormPeer : public WidgetPeer, public TFormPeer, public layout::FormSite {
 public:
-    explicit FormPeer(const layout::FormSpec& spec);
+    explicit FormPeer(const layout::FormSpec& design);
     ~FormPeer() override;
 
     void detach() override;

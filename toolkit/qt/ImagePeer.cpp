@@ -7,10 +7,10 @@
 namespace toolkit::qt {
 
 ImagePeer::ImagePeer(const layout::ControlSpec& control, QWidget& parent,
-                     const layout::ImageSpec& spec)
+                     const layout::ImageSpec& design)
     : WidgetPeer(control.name, std::make_unique<ImageView>(&parent), control.font) {
-    if (spec.picture) {
-        view().setPicture(toQPixmap(*spec.picture), spec.centred);
+    if (design.picture) {
+        view().setPicture(toQPixmap(*design.picture), design.centred);
     }
 }
 

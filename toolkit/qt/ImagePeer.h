@@ -18,7 +18,7 @@ class ImageView;
 // size, in the middle of the box when centred.
 class ImagePeer : public WidgetPeer, public TImagePeer {
 public:
-    ImagePeer(const layout::ControlSpec& control, QWidget& parent, const layout::ImageSpec& spec);
+    ImagePeer(const layout::ControlSpec& control, QWidget& parent, const layout::ImageSpec& design);
     ~ImagePeer() override;
 
     TBitmap& bitmap() override;

@@ -8,7 +8,7 @@
 namespace toolkit::qt {
 namespace {
 
-Qt::Alignment alignment(const layout::LabelSpec& spec) {
+Qt::Alignment alignment(const layout::LabelSpec& design) {
     static const std::map<layout::HorizontalAlignment, Qt::Alignment> horizontal{
         {layout::HorizontalAlignment::left, Qt::AlignLeft},
         {layout::HorizontalAlignment::centre, Qt::AlignHCenter},
@@ -17,19 +17,19 @@ Qt::Alignment alignment(const layout::LabelSpec& spec) {
         {layout::VerticalAlignment::top, Qt::AlignTop},
         {layout::VerticalAlignment::centre, Qt::AlignVCenter},
         {layout::VerticalAlignment::bottom, Qt::AlignBottom}};
-    return horizontal.at(spec.alignment) | vertical.at(spec.layout);
+    return horizontal.at(design.alignment) | vertical.at(design.layout);
 }
 
 } // namespace
 
 LabelPeer::LabelPeer(const layout::ControlSpec& control, QWidget& parent,
-                     const layout::LabelSpec& spec)
+                     const layout::LabelSpec& design)
     : WidgetPeer(control.name, std::make_unique<QLabel>(&parent), control.font),
-      autoSize_(spec.autoSize) {
+      autoSize_(design.autoSize) {
     label().setTextFormat(Qt::PlainText);
-    label().setAlignment(alignment(spec));
-    label().setWordWrap(spec.wordWrap);
-    label().setText(toQString(spec.caption));
+    label().setAlignment(alignment(design));
+    label().setWordWrap(design.wordWrap);
+    label().setText(toQString(design.caption));
 }
 
 QLabel& LabelPeer::label() const {

@@ -13,7 +13,7 @@ namespace toolkit::qt {
 // then following the text.
 class LabelPeer : public WidgetPeer, public TLabelPeer {
 public:
-    LabelPeer(const layout::ControlSpec& control, QWidget& parent, const layout::LabelSpec& spec);
+    LabelPeer(const layout::ControlSpec& control, QWidget& parent, const layout::LabelSpec& design);
 
     std::string caption() const override;
     void setCaption(const std::string& caption) override;

@@ -26,12 +26,13 @@ QString menuText(const QString& caption, const QKeySequence& shortcut) {
 MenuItemPeer::MenuItemPeer(std::string name, FormPeer& form)
     : name_(std::move(name)), form_(form) {}
 
-MenuItemPeer::MenuItemPeer(const layout::MenuItemSpec& spec, MenuItemPeer& parent, FormPeer& form)
-    : MenuItemPeer(spec.name, form) {
-    const QString caption = toQString(spec.caption);
-    shortcut_ = QKeySequence::fromString(toQString(spec.shortcutText), QKeySequence::PortableText);
-    caption_ = spec.caption;
-    shortcutText_ = spec.shortcutText;
+MenuItemPeer::MenuItemPeer(const layout::MenuItemSpec& design, MenuItemPeer& parent, FormPeer& form)
+    : MenuItemPeer(design.name, form) {
+    const QString caption = toQString(design.caption);
+    shortcut_ =
+        QKeySequence::fromString(toQString(design.shortcutText), QKeySequence::PortableText);
+    caption_ = design.caption;
+    shortcutText_ = design.shortcutText;
     QWidget& menu = parent.container();
     owner_ = &menu;
     // A separator is a line only: a separator with text would show as a titled section.
@@ -43,9 +44,9 @@ MenuItemPeer::MenuItemPeer(const layout::MenuItemSpec& spec, MenuItemPeer& paren
         showMark();
         choose();
     });
-    setChecked(spec.checked);
-    setVisible(spec.visible);
-    setEnabled(spec.enabled);
+    setChecked(design.checked);
+    setVisible(design.visible);
+    setEnabled(design.enabled);
 }
 
 // Children go first (the form destroys its components in reverse order of creation), so the

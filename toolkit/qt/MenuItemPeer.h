@@ -21,7 +21,7 @@ class FormPeer;
 // never changes the mark. The shortcut is only shown in the menu; the form routes the key.
 class MenuItemPeer : public TMenuItemPeer {
 public:
-    MenuItemPeer(const layout::MenuItemSpec& spec, MenuItemPeer& parent, FormPeer& form);
+    MenuItemPeer(const layout::MenuItemSpec& design, MenuItemPeer& parent, FormPeer& form);
     MenuItemPeer(const MenuItemPeer&) = delete;
     MenuItemPeer& operator=(const MenuItemPeer&) = delete;
     ~MenuItemPeer() override;

@@ -7,10 +7,10 @@ namespace toolkit::qt {
 
 // A Qt child widget paints no background of its own, so the panel shows its parent's.
 PanelPeer::PanelPeer(const layout::ControlSpec& control, QWidget& parent,
-                     const layout::PanelSpec& spec)
-    : WidgetPeer(
-          control.name,
-          std::make_unique<BevelPanel>(&parent, spec.outer, spec.inner, toQString(spec.caption)),
-          control.font) {}
+                     const layout::PanelSpec& design)
+    : WidgetPeer(control.name,
+                 std::make_unique<BevelPanel>(&parent, design.outer, design.inner,
+                                              toQString(design.caption)),
+                 control.font) {}
 
 } // namespace toolkit::qt

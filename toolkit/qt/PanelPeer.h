@@ -9,7 +9,7 @@ namespace toolkit::qt {
 // controls on it as its child widgets.
 class PanelPeer : public WidgetPeer {
 public:
-    PanelPeer(const layout::ControlSpec& control, QWidget& parent, const layout::PanelSpec& spec);
+    PanelPeer(const layout::ControlSpec& control, QWidget& parent, const layout::PanelSpec& design);
 };
 
 } // namespace toolkit::qt

@@ -8,17 +8,17 @@
 namespace toolkit::qt {
 
 StatusBarPeer::StatusBarPeer(const layout::ControlSpec& control, QWidget& parent,
-                             const layout::StatusBarSpec& spec)
+                             const layout::StatusBarSpec& design)
     : WidgetPeer(control.name, std::make_unique<QStatusBar>(&parent), control.font),
       text_(new QLabel) {
     auto& bar = static_cast<QStatusBar&>(widget());
     // A control that reaches under the bar must not show through it.
     bar.setAutoFillBackground(true);
-    bar.setSizeGripEnabled(spec.sizeGrip);
+    bar.setSizeGripEnabled(design.sizeGrip);
     text_->setTextFormat(Qt::PlainText);
     // The one text area of a simple status bar sits in a sunken panel.
     text_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    text_->setText(toQString(spec.simpleText));
+    text_->setText(toQString(design.simpleText));
     bar.addPermanentWidget(text_, 1);
 }
 

@@ -13,7 +13,7 @@ namespace toolkit::qt {
 class StatusBarPeer : public WidgetPeer, public TStatusBarPeer {
 public:
     StatusBarPeer(const layout::ControlSpec& control, QWidget& parent,
-                  const layout::StatusBarSpec& spec);
+                  const layout::StatusBarSpec& design);
 
     std::string simpleText() const override;
     void setSimpleText(const std::string& text) override;

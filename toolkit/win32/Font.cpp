@@ -14,14 +14,15 @@ constexpr UINT kDesignDpi = 96;
 } // namespace
 
 FontHandle::FontHandle(const std::string& family, int points, UINT dpi) {
-    LOGFONTW spec{};
-    spec.lfHeight = -MulDiv(TFont::PixelsFor(points), static_cast<int>(dpi), kDesignDpi);
-    spec.lfWeight = FW_NORMAL;
-    spec.lfCharSet = DEFAULT_CHARSET;
-    spec.lfQuality = DEFAULT_QUALITY;
+    LOGFONTW design{};
+    design.lfHeight = -MulDiv(TFont::PixelsFor(points), static_cast<int>(dpi), kDesignDpi);
+    design.lfWeight = FW_NORMAL;
+    design.lfCharSet = DEFAULT_CHARSET;
+    design.lfQuality = DEFAULT_QUALITY;
     const std::wstring name = registry::wideText(family);
-    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1), spec.lfFaceName);
-    font_ = CreateFontIndirectW(&spec);
+    std::copy_n(name.begin(), std::min<std::size_t>(name.size(), LF_FACESIZE - 1),
+                design.lfFaceName);
+    font_ = CreateFontIndirectW(&design);
 }
 
 FontHandle::~FontHandle() {

@@ -26,17 +26,18 @@ constexpr double kDesignDpi = 96.0;
 
 // A dialog's frame is its extended style's: an overlapped window, unlike a pop-up one, takes
 // the default place Windows gives when the layout leaves the position to it.
-DWORD styleOf(const layout::FormSpec& spec) {
+DWORD styleOf(const layout::FormSpec& design) {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
-    style |= spec.systemMenu ? WS_SYSMENU : 0;
-    style |=
-        spec.minimizeBox && spec.borderStyle == layout::BorderStyle::single ? WS_MINIMIZEBOX : 0;
+    style |= design.systemMenu ? WS_SYSMENU : 0;
+    style |= design.minimizeBox && design.borderStyle == layout::BorderStyle::single
+                 ? WS_MINIMIZEBOX
+                 : 0;
     return style;
 }
 
-DWORD extendedStyleOf(const layout::FormSpec& spec) {
+DWORD extendedStyleOf(const layout::FormSpec& design) {
     return WS_EX_CONTROLPARENT |
-           (spec.borderStyle == layout::BorderStyle::dialog ? WS_EX_DLGMODALFRAME : 0);
+           (design.borderStyle == layout::BorderStyle::dialog ? WS_EX_DLGMODALFRAME : 0);
 }
 
 int toDevice(int pixels, double ratio) {
@@ -69,21 +70,21 @@ FormPeer* formOf(HWND window) {
     return dynamic_cast<FormPeer*>(peerOfWindow(window ? GetAncestor(window, GA_ROOT) : nullptr));
 }
 
-FormPeer::FormPeer(const layout::FormSpec& spec)
-    : WindowPeer(spec.name, spec.font), caption_(spec.caption),
-      clientSize_(spec.clientSize), designFrame_{kDesignFrameWidth, kDesignFrameHeight},
-      position_(spec.position), events_(spec.closeHandler, spec.keyDownHandler),
-      keyPreview_(spec.keyPreview) {
+FormPeer::FormPeer(const layout::FormSpec& design)
+    : WindowPeer(design.name, design.font), caption_(design.caption),
+      clientSize_(design.clientSize), designFrame_{kDesignFrameWidth, kDesignFrameHeight},
+      position_(design.position), events_(design.closeHandler, design.keyDownHandler),
+      keyPreview_(design.keyPreview) {
     registerWindowClass(kClassName, peerWindowProcedure);
     const HWND window =
-        CreateWindowExW(extendedStyleOf(spec), kClassName, registry::wideText(caption_).c_str(),
-                        styleOf(spec), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+        CreateWindowExW(extendedStyleOf(design), kClassName, registry::wideText(caption_).c_str(),
+                        styleOf(design), CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) {
-        throw Exception("The window of " + spec.name + " cannot be created");
+        throw Exception("The window of " + design.name + " cannot be created");
     }
     attach(window);
-    for (const graphics::Picture& image : spec.icon) {
+    for (const graphics::Picture& image : design.icon) {
         icons_.push_back(iconOf(image));
     }
     if (!icons_.empty()) {

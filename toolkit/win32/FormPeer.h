@@ -22,7 +22,7 @@ class StatusBarPeer;
 // draws; the menu bar lies outside the client area, as Windows has it.
 class FormPeer : public WindowPeer, public TFormPeer, public layout::FormSite {
 public:
-    explicit FormPeer(const layout::FormSpec& spec);
+    explicit FormPeer(const layout::FormSpec& design);
     ~FormPeer() override;
 
     TForm& form() const { return static_cast<TForm&>(*control()); }

@@ -7,11 +7,11 @@
 namespace toolkit::win32 {
 namespace {
 
-DWORD styleOf(const layout::LabelSpec& spec) {
+DWORD styleOf(const layout::LabelSpec& design) {
     DWORD style = kControlStyle | SS_NOPREFIX;
-    switch (spec.alignment) {
+    switch (design.alignment) {
     case layout::HorizontalAlignment::left:
-        style |= spec.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+        style |= design.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
         break;
     case layout::HorizontalAlignment::centre:
         style |= SS_CENTER;
@@ -21,7 +21,7 @@ DWORD styleOf(const layout::LabelSpec& spec) {
         break;
     }
     // Windows centres a static text vertically only as one line.
-    if (spec.layout == layout::VerticalAlignment::centre && !spec.wordWrap) {
+    if (design.layout == layout::VerticalAlignment::centre && !design.wordWrap) {
         style |= SS_CENTERIMAGE;
     }
     return style;

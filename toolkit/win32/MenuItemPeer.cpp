@@ -28,11 +28,11 @@ std::string MenuItemPeer::shownText() const {
 MenuItemPeer::MenuItemPeer(std::string name, FormPeer& form)
     : name_(std::move(name)), form_(form) {}
 
-MenuItemPeer::MenuItemPeer(const layout::MenuItemSpec& spec, MenuItemPeer& parent, FormPeer& form,
+MenuItemPeer::MenuItemPeer(const layout::MenuItemSpec& design, MenuItemPeer& parent, FormPeer& form,
                            UINT id)
-    : name_(spec.name), caption_(spec.caption), shortcutText_(spec.shortcutText),
-      shortcut_(spec.shortcut), id_(id), form_(form), parent_(&parent), checked_(spec.checked),
-      enabled_(spec.enabled), visible_(spec.visible) {
+    : name_(design.name), caption_(design.caption), shortcutText_(design.shortcutText),
+      shortcut_(design.shortcut), id_(id), form_(form), parent_(&parent), checked_(design.checked),
+      enabled_(design.enabled), visible_(design.visible) {
     parent_->children_.push_back(this);
     if (visible_) {
         insert();

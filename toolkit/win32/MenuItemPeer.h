@@ -18,7 +18,7 @@ class FormPeer;
 // shown; its shortcut still works, through the form's accelerator table.
 class MenuItemPeer : public TMenuItemPeer {
 public:
-    MenuItemPeer(const layout::MenuItemSpec& spec, MenuItemPeer& parent, FormPeer& form, UINT id);
+    MenuItemPeer(const layout::MenuItemSpec& design, MenuItemPeer& parent, FormPeer& form, UINT id);
     MenuItemPeer(const MenuItemPeer&) = delete;
     MenuItemPeer& operator=(const MenuItemPeer&) = delete;
     ~MenuItemPeer() override;
