@@ -1,6 +1,7 @@
 #include "toolkit/qt/FormPeer.h"
 
 #include "toolkit/core/Dispatch.h"
+#include "toolkit/core/KeyButtons.h"
 #include "toolkit/core/MainLoop.h"
 #include "toolkit/core/Modality.h"
 #include "toolkit/core/TMenuItem.h"
@@ -22,7 +23,6 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <algorithm>
 
 namespace toolkit::qt {
 namespace {
@@ -329,27 +329,14 @@ bool FormPeer::previewKey(const QKeyEvent& event) const {
 
 PushButtonPeer* FormPeer::buttonOfKey(QKeyCombination key) const {
     if (key == QKeyCombination(Qt::Key_Return) || key == QKeyCombination(Qt::Key_Enter)) {
-        return enterButton();
+        return enterButtonOf(buttons_, [this](const PushButtonPeer& button) {
+            return &button.widget() == window().focusWidget();
+        });
     }
     if (key == QKeyCombination(Qt::Key_Escape)) {
-        const auto cancel = std::ranges::find_if(
-            buttons_, [](const PushButtonPeer* button) { return button->isCancel(); });
-        return cancel == buttons_.end() ? nullptr : *cancel;
+        return cancelButtonOf(buttons_);
     }
     return nullptr;
-}
-
-PushButtonPeer* FormPeer::enterButton() const {
-    PushButtonPeer* defaultButton = nullptr;
-    for (PushButtonPeer* button : buttons_) {
-        if (&button->widget() == window().focusWidget()) {
-            return button;
-        }
-        if (button->isDefault() && !defaultButton) {
-            defaultButton = button;
-        }
-    }
-    return defaultButton;
 }
 
 bool FormPeer::runShortcut(const QKeyEvent& event) const {

@@ -96,9 +96,8 @@ private:
     void showWindow();
     void hidden();
     void focusFirstControl();
-    // Enter's button (see enterButton), Escape's (the cancel button), or null.
+    // Enter's button, Escape's, or null (core/KeyButtons.h).
     PushButtonPeer* buttonOfKey(QKeyCombination key) const;
-    PushButtonPeer* enterButton() const;
     bool pressMnemonic(const QKeyEvent& event) const;
     bool runShortcut(const QKeyEvent& event) const;
     bool previewKey(const QKeyEvent& event) const;

@@ -1,3 +1,4 @@
+#include "toolkit/core/KeyButtons.h"
 #include "toolkit/core/Modality.h"
 #include "toolkit/win32/FormFocus.h"
 #include "toolkit/win32/FormPeer.h"
@@ -5,7 +6,6 @@
 #include "toolkit/win32/MenuItemPeer.h"
 #include "toolkit/win32/PushButtonPeer.h"
 
-#include <algorithm>
 
 // How a form's keys reach the program, before Windows hands them to the focused control.
 namespace toolkit::win32 {
@@ -107,28 +107,13 @@ PushButtonPeer* FormPeer::buttonOfKey(WORD key, TShiftState shift) const {
         return nullptr;
     }
     if (key == VK_RETURN) {
-        return enterButton();
+        return enterButtonOf(
+            buttons_, [](const PushButtonPeer& button) { return button.handle() == GetFocus(); });
     }
     if (key == VK_ESCAPE) {
-        const auto cancel = std::ranges::find_if(
-            buttons_, [](const PushButtonPeer* button) { return button->isCancel(); });
-        return cancel == buttons_.end() ? nullptr : *cancel;
+        return cancelButtonOf(buttons_);
     }
     return nullptr;
-}
-
-// The focused button, or else the first default one.
-PushButtonPeer* FormPeer::enterButton() const {
-    PushButtonPeer* defaultButton = nullptr;
-    for (PushButtonPeer* button : buttons_) {
-        if (button->handle() == GetFocus()) {
-            return button;
-        }
-        if (button->isDefault() && !defaultButton) {
-            defaultButton = button;
-        }
-    }
-    return defaultButton;
 }
 
 bool FormPeer::pressMnemonic(WORD key, TShiftState shift) const {

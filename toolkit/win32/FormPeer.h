@@ -99,8 +99,8 @@ private:
 
     bool runShortcut(const MSG& message);
     bool previewKey(const MSG& message) const;
+    // Enter's button, Escape's, or null (core/KeyButtons.h).
     PushButtonPeer* buttonOfKey(WORD key, TShiftState shift) const;
-    PushButtonPeer* enterButton() const;
     bool pressMnemonic(WORD key, TShiftState shift) const;
 
     layout::FormContents contents_;
