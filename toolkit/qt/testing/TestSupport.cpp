@@ -11,6 +11,7 @@
 #include "toolkit/qt/MenuItemPeer.h"
 #include "toolkit/qt/QtText.h"
 #include "toolkit/testing/ErrorBoxRecording.h"
+#include "toolkit/testing/TestSupportAccess.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -30,12 +31,6 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-
-// The application's private side that tests reach: destroying the forms, leaving Qt.
-struct TestSupportAccess {
-    static void destroyForms() { Application->destroyForms(); }
-    static void shutdown() { Application->shutdown(); }
-};
 
 namespace TestSupport {
 namespace {

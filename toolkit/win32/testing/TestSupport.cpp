@@ -7,6 +7,7 @@
 #include "toolkit/core/TForm.h"
 #include "toolkit/core/TMenuItem.h"
 #include "toolkit/testing/ErrorBoxRecording.h"
+#include "toolkit/testing/TestSupportAccess.h"
 #include "toolkit/win32/Cursor.h"
 #include "toolkit/win32/FormFocus.h"
 #include "toolkit/win32/FormPeer.h"
@@ -18,13 +19,6 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
-
-// The application's private side that tests reach: destroying the forms, leaving the window
-// system.
-struct TestSupportAccess {
-    static void destroyForms() { Application->destroyForms(); }
-    static void shutdown() { Application->shutdown(); }
-};
 
 namespace TestSupport {
 namespace {
