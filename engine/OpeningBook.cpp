@@ -139,10 +139,10 @@ std::optional<std::uint64_t> OpeningBook::entryFor(std::uint64_t canonicalKey) c
     return *found;
 }
 
-std::optional<int> OpeningBook::findScore(std::uint64_t canonicalKey) const {
-    const std::optional<std::uint64_t> entry = entryFor(canonicalKey);
+std::optional<int> OpeningBook::findScore(const Position& position) const {
+    const std::optional<std::uint64_t> entry = entryFor(position.canonicalKey());
     if (!entry) {
-        return scores_.findScore(canonicalKey);
+        return scores_.findScore(position);
     }
     return static_cast<int>(*entry & scoreMask) - scoreBias;
 }
@@ -150,7 +150,7 @@ std::optional<int> OpeningBook::findScore(std::uint64_t canonicalKey) const {
 std::optional<BookEntry> OpeningBook::find(const Position& position) const {
     const std::optional<std::uint64_t> entry = entryFor(position.canonicalKey());
     if (!entry) {
-        const std::optional<int> score = scores_.findScore(position.canonicalKey());
+        const std::optional<int> score = scores_.findScore(position);
         return score ? std::optional<BookEntry>(BookEntry{*score, std::nullopt}) : std::nullopt;
     }
     BookEntry found{static_cast<int>(*entry & scoreMask) - scoreBias, std::nullopt};

@@ -43,8 +43,8 @@ public:
     static int deepestMoveCountOf(std::string_view text);
 
     std::optional<BookEntry> find(const Position& position) const;
-    // The score alone, by the canonical key: what the search asks.
-    std::optional<int> findScore(std::uint64_t canonicalKey) const;
+    // The score alone: what the search asks.
+    std::optional<int> findScore(const Position& position) const;
     // The most discs of any entry; -1 for the empty book.
     int deepestMoveCount() const { return std::max(deepest_, scores_.deepestMoveCount()); }
     std::size_t size() const { return entries_.size(); }

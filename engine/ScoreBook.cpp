@@ -1,16 +1,10 @@
 #include "engine/ScoreBook.h"
 
+#include "engine/ScoreBookCells.h"
+
 namespace solver {
 
 namespace {
-
-constexpr std::string_view magic = "VNTLSCOR";
-constexpr std::size_t headerSize = 16;
-constexpr std::size_t entrySize = 8;
-constexpr std::size_t countOffset = 8;
-constexpr std::size_t depthOffset = 12;
-constexpr int scoreBits = 8;
-constexpr int scoreBias = 64;
 
 std::uint64_t littleEndian(const unsigned char* bytes, std::size_t size) {
     std::uint64_t value = 0;
@@ -23,6 +17,7 @@ std::uint64_t littleEndian(const unsigned char* bytes, std::size_t size) {
 } // namespace
 
 std::optional<ScoreBook> ScoreBook::view(std::string_view bytes, std::string& error) {
+    using namespace score_book;
     ScoreBook book;
     if (bytes.empty()) {
         return book;
@@ -33,36 +28,29 @@ std::optional<ScoreBook> ScoreBook::view(std::string_view bytes, std::string& er
         return std::nullopt;
     }
     book.count_ = littleEndian(data + countOffset, 4);
-    if (bytes.size() != headerSize + book.count_ * entrySize) {
+    book.seed_ = littleEndian(data + seedOffset, 4);
+    book.blockLength_ = littleEndian(data + blockLengthOffset, 4);
+    if (book.blockLength_ != blockLengthFor(book.count_) ||
+        bytes.size() != headerSize + blocks * book.blockLength_) {
         error = "score book: " + std::to_string(bytes.size()) + " bytes do not hold " +
-                std::to_string(book.count_) + " entries";
+                std::to_string(book.count_) + " positions";
         return std::nullopt;
     }
-    book.entries_ = data + headerSize;
+    book.cells_ = data + headerSize;
     book.deepest_ = book.count_ == 0 ? -1 : data[depthOffset];
     return book;
 }
 
-std::uint64_t ScoreBook::entry(std::size_t index) const {
-    return littleEndian(entries_ + index * entrySize, entrySize);
-}
-
-std::optional<int> ScoreBook::findScore(std::uint64_t canonicalKey) const {
-    std::size_t low = 0;
-    std::size_t high = count_;
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        const std::uint64_t key = entry(middle) >> scoreBits;
-        if (key == canonicalKey) {
-            return static_cast<int>(entry(middle) & 0xff) - scoreBias;
-        }
-        if (key < canonicalKey) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
+std::optional<int> ScoreBook::findScore(const Position& position) const {
+    if (position.moveCount() > deepest_) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    unsigned value = 0;
+    for (const std::uint64_t cell :
+         score_book::cellsOf(position.canonicalKey(), seed_, blockLength_)) {
+        value ^= cells_[cell];
+    }
+    return static_cast<int>(value) - score_book::scoreBias;
 }
 
 } // namespace solver

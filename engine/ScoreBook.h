@@ -4,10 +4,18 @@
 // once, as scripts/make-opening-book --scores writes them. The book is read where it lies (built
 // into the program), so it costs nothing until a look-up touches its pages.
 //
-// The form, every number little-endian: the eight bytes "VNTLSCOR", the number of entries
-// (4 bytes), the depth (1 byte: every position of up to that many discs where nobody has
-// completed four is in the book), 3 bytes of zero; then one 8-byte entry a position, in
-// increasing order: the canonical key (SolverPosition.h) shifted left by 8, plus the score + 64.
+// It holds no keys, only a table of bytes in three blocks of equal length: a hash of a position's
+// canonical key (SolverPosition.h) picks one cell in each block, and the three cells XORed
+// together give the score + 64 (ScoreBookCells.h). That takes 1.23 bytes a position where a key
+// and a score took eight, and a look-up reads three bytes; but for a position it was not built
+// from, the cells give any byte. It is built from every position of up to its depth that a game
+// reaches, so a look-up must come from a game: a position where nobody has completed four.
+//
+// The form, every number little-endian: the eight bytes "VNTLSCR2", the number of positions
+// (4 bytes), the depth (1 byte), 3 bytes of zero, the hash's seed (4 bytes) and the length of a
+// block (4 bytes); then the three blocks, one byte a cell. ScoreBookWriter.h writes it.
+
+#include "engine/SolverPosition.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,16 +33,18 @@ public:
     // the bytes are no book, and `error` says why.
     static std::optional<ScoreBook> view(std::string_view bytes, std::string& error);
 
-    std::optional<int> findScore(std::uint64_t canonicalKey) const;
+    // The score of a position that a game reaches, where nobody has completed four; nothing
+    // when it has more discs than the book's depth.
+    std::optional<int> findScore(const Position& position) const;
     // The most discs of its positions; -1 for the empty book.
     int deepestMoveCount() const { return deepest_; }
     std::size_t size() const { return count_; }
 
 private:
-    std::uint64_t entry(std::size_t index) const;
-
-    const unsigned char* entries_ = nullptr;
+    const unsigned char* cells_ = nullptr;
     std::size_t count_ = 0;
+    std::uint64_t seed_ = 0;
+    std::uint64_t blockLength_ = 0;
     int deepest_ = -1;
 };
 

@@ -55,7 +55,7 @@ std::optional<int> Solver::knownScore(const Position& position) {
         return settled;
     }
     if (book_ != nullptr) {
-        return book_->findScore(position.canonicalKey());
+        return book_->findScore(position);
     }
     return std::nullopt;
 }

@@ -132,7 +132,7 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
     }
     const std::uint64_t key = position.canonicalKey();
     if (book_ != nullptr && moves <= book_->deepestMoveCount()) {
-        if (const auto score = book_->findScore(key)) {
+        if (const auto score = book_->findScore(position)) {
             return *score;
         }
     }

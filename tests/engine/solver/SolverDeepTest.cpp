@@ -5,11 +5,11 @@
 #include "engine/ShippedBook.h"
 #include "engine/Solver.h"
 #include "engine/SolverScore.h"
+#include "tests/engine/solver/OpenLevels.h"
 #include "tests/engine/solver/RandomGames.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -197,36 +197,6 @@ TEST(ShippedBookTest, BestColumnsLeadToTheScoreOfTheirPosition) {
 
 namespace {
 
-// A position of the score book's enumeration, with the columns that reach it.
-struct Reached {
-    std::string moves;
-    Position position;
-};
-
-// For 0 to `depth` discs, every position where nobody has completed four, one of each mirror
-// pair, as the book's generator enumerates them.
-std::vector<std::vector<Reached>> openLevels(int depth) {
-    std::vector<std::vector<Reached>> levels{{Reached{}}};
-    for (int discs = 0; discs < depth; ++discs) {
-        std::set<std::uint64_t> seen;
-        std::vector<Reached> next;
-        for (const Reached& reached : levels.back()) {
-            for (int column = 0; column < solver::solverColumns; ++column) {
-                if (!reached.position.canPlay(column) || reached.position.isWinningMove(column)) {
-                    continue;
-                }
-                Reached child{reached.moves + static_cast<char>('1' + column), reached.position};
-                child.position.play(column);
-                if (seen.insert(child.position.canonicalKey()).second) {
-                    next.push_back(child);
-                }
-            }
-        }
-        levels.push_back(std::move(next));
-    }
-    return levels;
-}
-
 solver::ScoreBook shippedScores() {
     std::string error;
     const auto scores = solver::ScoreBook::view(solver::shippedScoreBookBytes(), error);
@@ -246,7 +216,7 @@ TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColu
     for (const std::vector<Reached>& level : levels) {
         count += level.size();
         for (const Reached& reached : level) {
-            const std::optional<int> score = scores.findScore(reached.position.canonicalKey());
+            const std::optional<int> score = scores.findScore(reached.position);
             ASSERT_TRUE(score) << reached.moves;
             if (reached.position.moveCount() == scores.deepestMoveCount()) {
                 continue;
@@ -260,7 +230,7 @@ TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColu
                 next.play(column);
                 best = std::max(best, reached.position.isWinningMove(column)
                                           ? solver::winNowScore(reached.position.moveCount())
-                                          : -*scores.findScore(next.canonicalKey()));
+                                          : -*scores.findScore(next));
             }
             EXPECT_EQ(*score, best) << reached.moves;
         }
@@ -275,13 +245,13 @@ TEST(ShippedScoreBookTest, ADeepestEntryAgreesWithTheSearch) {
     const solver::ScoreBook scores = shippedScores();
     const std::vector<Reached> deepest = openLevels(scores.deepestMoveCount()).back();
     const auto magnitude = [&](const Reached& reached) {
-        return std::abs(*scores.findScore(reached.position.canonicalKey()));
+        return std::abs(*scores.findScore(reached.position));
     };
     const Reached& reached =
         *std::max_element(deepest.begin(), deepest.end(), [&](const Reached& a, const Reached& b) {
             return magnitude(a) < magnitude(b);
         });
-    const std::optional<int> score = scores.findScore(reached.position.canonicalKey());
+    const std::optional<int> score = scores.findScore(reached.position);
     solver::Solver solver;
     EXPECT_EQ(solver.solve(reached.position), score) << reached.moves;
     EXPECT_EQ(solver.solve(positionOf(mirrored(reached.moves))), score) << reached.moves;

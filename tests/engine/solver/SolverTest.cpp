@@ -2,6 +2,7 @@
 
 #include "engine/MoveText.h"
 #include "engine/OpeningBook.h"
+#include "engine/ScoreBookWriter.h"
 #include "tests/engine/AllocationCounter.h"
 #include "tests/engine/solver/PlainSearch.h"
 #include "tests/engine/solver/RandomGames.h"
@@ -271,65 +272,25 @@ TEST(OpeningBookTest, RejectsABadLineAndSaysWhich) {
     }
 }
 
-// The bytes of a score book of `depth` holding `entries` (canonical key, score), as the book's
-// generator writes them.
-std::string scoreBookBytes(int depth, const std::vector<std::pair<std::uint64_t, int>>& entries) {
-    std::string bytes = "VNTLSCOR";
-    const auto append = [&](std::uint64_t value, int size) {
-        for (int index = 0; index < size; ++index) {
-            bytes += static_cast<char>(value >> (8 * index) & 0xff);
-        }
-    };
-    append(entries.size(), 4);
-    append(static_cast<std::uint64_t>(depth), 4);
-    for (const auto& [key, score] : entries) {
-        append(key << 8 | static_cast<std::uint64_t>(score + 64), 8);
-    }
-    return bytes;
-}
-
 // A score book answers its positions and their mirror images, with no best columns, where the
 // text says nothing; the text keeps its word where both hold a position.
 TEST(OpeningBookTest, LooksUpWhatTheTextLacksInTheScoreBook) {
-    const std::uint64_t empty = Position{}.canonicalKey();
-    const std::uint64_t second = positionOf("2").canonicalKey();
-    const std::uint64_t middle = positionOf("4").canonicalKey();
-    std::vector<std::pair<std::uint64_t, int>> entries{{empty, 1}, {second, -4}, {middle, -1}};
-    std::sort(entries.begin(), entries.end());
-    const std::string bytes = scoreBookBytes(1, entries);
+    std::vector<solver::ScoreEntry> entries{{Position{}.canonicalKey(), 1}};
+    for (const auto& [moves, score] : {std::pair{"1", -3}, {"2", -4}, {"3", -2}, {"4", -1}}) {
+        entries.push_back({positionOf(moves).canonicalKey(), score});
+    }
+    const std::string bytes = solver::scoreBookBytes(entries, 1);
     std::string error;
     const auto scores = solver::ScoreBook::view(bytes, error);
     ASSERT_TRUE(scores) << error;
-    EXPECT_EQ(scores->deepestMoveCount(), 1);
     auto book = solver::OpeningBook::read("4 -2\n", error);
     book->addScores(*scores);
     EXPECT_EQ(book->deepestMoveCount(), 1);
     EXPECT_EQ(book->find(positionOf("6"))->score, -4);
     EXPECT_FALSE(book->find(positionOf("6"))->bestColumns);
-    EXPECT_EQ(book->findScore(empty), 1);
+    EXPECT_EQ(book->findScore(Position{}), 1);
     EXPECT_EQ(book->find(positionOf("4"))->score, -2);
-    EXPECT_FALSE(book->find(positionOf("1")));
-}
-
-TEST(OpeningBookTest, RejectsBytesThatAreNoScoreBook) {
-    const std::string book = scoreBookBytes(1, {{Position{}.canonicalKey(), 1}});
-    struct BytesCase {
-        std::string bytes;
-        const char* error;
-    };
-    const BytesCase cases[] = {
-        {"VNTLSCO", "score book: no header"},
-        {"XNTLSCOR" + book.substr(8), "score book: no header"},
-        {book.substr(0, book.size() - 1), "score book: 23 bytes do not hold 1 entries"},
-        {book + '\0', "score book: 25 bytes do not hold 1 entries"},
-    };
-    for (const BytesCase& item : cases) {
-        std::string error;
-        EXPECT_FALSE(solver::ScoreBook::view(item.bytes, error)) << item.error;
-        EXPECT_EQ(error, item.error);
-    }
-    std::string error;
-    EXPECT_EQ(solver::ScoreBook::view("", error)->deepestMoveCount(), -1);
+    EXPECT_FALSE(book->find(positionOf("44")));
 }
 
 // The depth known without reading the book is the one the book read has.

@@ -1,0 +1,126 @@
+// vantel-score-book: writes the score book, and checks a written one, for the book's generator
+// (scripts/make-opening-book). Both read the positions' scores from standard input, one a line
+// as vantel-solve prints them: the columns played, a space and the score.
+//
+//   vantel-score-book pack DEPTH BOOK   writes the book of these positions, of up to DEPTH discs
+//   vantel-score-book check BOOK        fails unless BOOK holds these positions, and only them,
+//                                       with these scores
+
+#include "engine/MoveText.h"
+#include "engine/ScoreBook.h"
+#include "engine/ScoreBookWriter.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct ScoredPosition {
+    solver::Position position;
+    int score = 0;
+};
+
+ScoredPosition scoredPositionOf(std::string_view line, std::size_t number) {
+    const std::size_t space = line.rfind(' ');
+    const auto fault = [&](const std::string& reason) {
+        return std::runtime_error("line " + std::to_string(number) + ": " + reason);
+    };
+    if (space == std::string_view::npos) {
+        throw fault("no score");
+    }
+    const solver::MovesRead moves = solver::readMoves(line.substr(0, space));
+    if (!moves.error.empty()) {
+        throw fault(moves.error);
+    }
+    ScoredPosition scored{moves.position};
+    const std::string_view score = line.substr(space + 1);
+    const auto [end, error] = std::from_chars(score.begin(), score.end(), scored.score);
+    if (error != std::errc{} || end != score.end()) {
+        throw fault("bad score");
+    }
+    return scored;
+}
+
+std::vector<ScoredPosition> readScores() {
+    std::vector<ScoredPosition> scores;
+    std::string line;
+    for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
+        scores.push_back(scoredPositionOf(line, number));
+    }
+    return scores;
+}
+
+void pack(int depth, const std::string& path) {
+    std::vector<solver::ScoreEntry> entries;
+    const std::vector<ScoredPosition> scores = readScores();
+    for (std::size_t index = 0; index < scores.size(); ++index) {
+        const solver::Position& position = scores[index].position;
+        if (position.lastMoveWon() || position.moveCount() > depth) {
+            throw std::runtime_error(
+                "line " + std::to_string(index + 1) + ": " +
+                (position.lastMoveWon() ? "a finished game" : "more discs than the depth"));
+        }
+        entries.push_back({position.canonicalKey(), scores[index].score});
+    }
+    const std::string bytes = solver::scoreBookBytes(std::move(entries), depth);
+    std::ofstream file(path, std::ios::binary);
+    if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !file.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+void check(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    if (!file || !(bytes << file.rdbuf())) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    const std::string held = bytes.str();
+    std::string error;
+    const std::optional<solver::ScoreBook> book = solver::ScoreBook::view(held, error);
+    if (!book) {
+        throw std::runtime_error(error);
+    }
+    const std::vector<ScoredPosition> scores = readScores();
+    if (book->size() != scores.size()) {
+        throw std::runtime_error("the book holds " + std::to_string(book->size()) +
+                                 " positions, not " + std::to_string(scores.size()));
+    }
+    for (std::size_t index = 0; index < scores.size(); ++index) {
+        const std::optional<int> held = scores[index].position.lastMoveWon()
+                                            ? std::nullopt
+                                            : book->findScore(scores[index].position);
+        if (held != scores[index].score) {
+            throw std::runtime_error("line " + std::to_string(index + 1) +
+                                     ": the book holds another score");
+        }
+    }
+    std::cout << scores.size() << " positions as the book holds them\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    try {
+        if (arguments.size() == 3 && arguments[0] == "pack") {
+            pack(std::stoi(arguments[1]), arguments[2]);
+        } else if (arguments.size() == 2 && arguments[0] == "check") {
+            check(arguments[1]);
+        } else {
+            std::cerr << "Usage: vantel-score-book pack DEPTH BOOK | check BOOK\n";
+            return 2;
+        }
+    } catch (const std::exception& fault) {
+        std::cerr << "vantel-score-book: " << fault.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
