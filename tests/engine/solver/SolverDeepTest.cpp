@@ -204,38 +204,51 @@ solver::ScoreBook shippedScores() {
     return scores.value_or(solver::ScoreBook{});
 }
 
-// The shipped score book is what the generator promises: every position of up to its depth once,
-// and each of fewer discs the best of its columns as the book scores them.
+// The positions of fewer discs than the shipped score book's depth, enumerated once for the
+// suite: those of its depth, far more, are reached as their columns.
+const std::vector<std::vector<Reached>>& shallowerLevels() {
+    static const auto levels = openLevels(shippedScores().deepestMoveCount() - 1);
+    return levels;
+}
+
+// The shipped score book is what the generator promises: as many positions as a game reaches
+// with up to its depth of discs, and each of fewer discs the best of its columns as the book
+// scores them.
 TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColumns) {
     const solver::ScoreBook scores = shippedScores();
-    ASSERT_GE(scores.deepestMoveCount(), 2);
+    const int depth = scores.deepestMoveCount();
+    ASSERT_GE(depth, 2);
     EXPECT_EQ(solver::shippedBookDepth(),
-              std::max(scores.deepestMoveCount(), solver::shippedBook().deepestMoveCount()));
-    const auto levels = openLevels(scores.deepestMoveCount());
+              std::max(depth, solver::shippedBook().deepestMoveCount()));
     std::size_t count = 0;
-    for (const std::vector<Reached>& level : levels) {
+    std::vector<std::uint64_t> deepest;
+    for (const std::vector<Reached>& level : shallowerLevels()) {
         count += level.size();
         for (const Reached& reached : level) {
             const std::optional<int> score = scores.findScore(reached.position);
             ASSERT_TRUE(score) << reached.moves;
-            if (reached.position.moveCount() == scores.deepestMoveCount()) {
-                continue;
-            }
             int best = -solver::discsPerSide;
             for (int column = 0; column < solver::solverColumns; ++column) {
                 if (!reached.position.canPlay(column)) {
                     continue;
                 }
+                if (reached.position.isWinningMove(column)) {
+                    best = std::max(best, solver::winNowScore(reached.position.moveCount()));
+                    continue;
+                }
                 Position next = reached.position;
                 next.play(column);
-                best = std::max(best, reached.position.isWinningMove(column)
-                                          ? solver::winNowScore(reached.position.moveCount())
-                                          : -*scores.findScore(next));
+                best = std::max(best, -*scores.findScore(next));
+                if (next.moveCount() == depth) {
+                    deepest.push_back(next.canonicalKey());
+                }
             }
             EXPECT_EQ(*score, best) << reached.moves;
         }
     }
-    EXPECT_EQ(scores.size(), count);
+    std::sort(deepest.begin(), deepest.end());
+    deepest.erase(std::unique(deepest.begin(), deepest.end()), deepest.end());
+    EXPECT_EQ(scores.size(), count + deepest.size());
 }
 
 // One of the deepest entries, and its mirror image, against a solver without a book: the one of
@@ -243,18 +256,25 @@ TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColu
 // book).
 TEST(ShippedScoreBookTest, ADeepestEntryAgreesWithTheSearch) {
     const solver::ScoreBook scores = shippedScores();
-    const std::vector<Reached> deepest = openLevels(scores.deepestMoveCount()).back();
-    const auto magnitude = [&](const Reached& reached) {
-        return std::abs(*scores.findScore(reached.position));
-    };
-    const Reached& reached =
-        *std::max_element(deepest.begin(), deepest.end(), [&](const Reached& a, const Reached& b) {
-            return magnitude(a) < magnitude(b);
-        });
-    const std::optional<int> score = scores.findScore(reached.position);
+    Reached quickest;
+    int magnitude = -1;
+    for (const Reached& reached : shallowerLevels().back()) {
+        for (int column = 0; column < solver::solverColumns; ++column) {
+            if (!reached.position.canPlay(column) || reached.position.isWinningMove(column)) {
+                continue;
+            }
+            Reached next{reached.moves + static_cast<char>('1' + column), reached.position};
+            next.position.play(column);
+            if (std::abs(*scores.findScore(next.position)) > magnitude) {
+                magnitude = std::abs(*scores.findScore(next.position));
+                quickest = next;
+            }
+        }
+    }
+    const std::optional<int> score = scores.findScore(quickest.position);
     solver::Solver solver;
-    EXPECT_EQ(solver.solve(reached.position), score) << reached.moves;
-    EXPECT_EQ(solver.solve(positionOf(mirrored(reached.moves))), score) << reached.moves;
+    EXPECT_EQ(solver.solve(quickest.position), score) << quickest.moves;
+    EXPECT_EQ(solver.solve(positionOf(mirrored(quickest.moves))), score) << quickest.moves;
 }
 
 } // namespace
