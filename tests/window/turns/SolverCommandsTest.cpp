@@ -132,10 +132,11 @@ TEST_F(TurnTest, ShowAnalysisTellsTheOutcomeOfEveryColumn) {
     EXPECT_EQ(statusText(), "") << "turned off, the analysis goes";
 }
 
-// Past the books, ten discs take the checked build more than the status bar's patience: the
-// count of the columns known comes as they come, and the analysis after them.
+// Past the books (twelve discs and more), the analysis of one of the slowest positions of twelve
+// discs takes the checked build more than the status bar's patience: the count of the columns
+// known comes as they come, and the analysis after them.
 TEST_F(TurnTest, ALongAnalysisTellsHowManyColumnsItKnows) {
-    setMoves("5731563266");
+    setMoves("175257637211");
     std::vector<std::string> shown;
     TestSupport::SetPumpObserver([&shown] { shown.push_back(statusText()); });
     Form1->Mostraanalisi1Click(Form1);
@@ -163,8 +164,8 @@ TEST_F(TurnTest, TheDebugReadoutKeepsTheStatusBar) {
 }
 
 TEST_F(TurnTest, TheWindowAnswersAtOnceWhileALongAnalysisRuns) {
-    // Four discs near the edge: far more than a blink for the solver.
-    setMoves("1177");
+    // Past the books: far more than a blink for the solver.
+    setMoves("175257637211");
     Form1->Mostraanalisi1Click(Form1);
     ASSERT_EQ(statusText(), "Analysing ...");
     TestSupport::PostMenuClick(*Form1->Evidenziaultimamossa1);
