@@ -4,12 +4,15 @@
 //
 //   vantel-score-book pack DEPTH BOOK   writes the book of these positions, of up to DEPTH discs
 //   vantel-score-book check BOOK        fails unless BOOK holds these positions, and only them,
-//                                       with these scores
+//                                       with these scores, and each of fewer discs than its
+//                                       depth is the best of its columns
 
 #include "engine/MoveText.h"
 #include "engine/ScoreBook.h"
 #include "engine/ScoreBookWriter.h"
+#include "engine/SolverScore.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -76,33 +79,61 @@ void pack(int depth, const std::string& path) {
     }
 }
 
+solver::ScoreBook viewed(const std::string& bytes) {
+    std::string error;
+    const std::optional<solver::ScoreBook> book = solver::ScoreBook::view(bytes, error);
+    if (!book) {
+        throw std::runtime_error(error);
+    }
+    return *book;
+}
+
+// The best of the columns of `position` as the book scores the positions they lead to, a four
+// at once scoring as it does.
+int bestOfColumns(const solver::ScoreBook& book, const solver::Position& position) {
+    std::optional<int> best;
+    for (int column = 0; column < solver::solverColumns; ++column) {
+        if (!position.canPlay(column)) {
+            continue;
+        }
+        solver::Position next = position;
+        next.play(column);
+        const int score = position.isWinningMove(column)
+                              ? solver::winNowScore(position.moveCount())
+                              : -book.findScore(next).value_or(-solver::discsPerSide);
+        best = std::max(best.value_or(score), score);
+    }
+    return best.value_or(solver::drawScore);
+}
+
 void check(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     if (!file || !(bytes << file.rdbuf())) {
         throw std::runtime_error("cannot read " + path);
     }
-    const std::string held = bytes.str();
-    std::string error;
-    const std::optional<solver::ScoreBook> book = solver::ScoreBook::view(held, error);
-    if (!book) {
-        throw std::runtime_error(error);
-    }
+    const std::string bookBytes = bytes.str();
+    const solver::ScoreBook book = viewed(bookBytes);
     const std::vector<ScoredPosition> scores = readScores();
-    if (book->size() != scores.size()) {
-        throw std::runtime_error("the book holds " + std::to_string(book->size()) +
+    if (book.size() != scores.size()) {
+        throw std::runtime_error("the book holds " + std::to_string(book.size()) +
                                  " positions, not " + std::to_string(scores.size()));
     }
     for (std::size_t index = 0; index < scores.size(); ++index) {
-        const std::optional<int> held = scores[index].position.lastMoveWon()
-                                            ? std::nullopt
-                                            : book->findScore(scores[index].position);
-        if (held != scores[index].score) {
-            throw std::runtime_error("line " + std::to_string(index + 1) +
-                                     ": the book holds another score");
+        const auto& [position, score] = scores[index];
+        const auto fault = [&](const char* reason) {
+            return std::runtime_error("line " + std::to_string(index + 1) + ": " + reason);
+        };
+        if (position.lastMoveWon() || book.findScore(position) != score) {
+            throw fault("the book holds another score");
+        }
+        if (position.moveCount() < book.deepestMoveCount() &&
+            bestOfColumns(book, position) != score) {
+            throw fault("not the best of its columns");
         }
     }
-    std::cout << scores.size() << " positions as the book holds them\n";
+    std::cout << scores.size() << " positions as the book holds them, each of fewer discs than "
+              << book.deepestMoveCount() << " the best of its columns\n";
 }
 
 } // namespace
