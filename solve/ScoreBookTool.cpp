@@ -30,32 +30,41 @@ struct ScoredPosition {
     int score = 0;
 };
 
-ScoredPosition scoredPositionOf(std::string_view line, std::size_t number) {
+// What is wrong with the line of standard input at `index`, counted from 0.
+std::runtime_error lineFault(std::size_t index, const std::string& reason) {
+    return std::runtime_error("line " + std::to_string(index + 1) + ": " + reason);
+}
+
+std::optional<int> numberOf(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc{} || end != text.end()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+ScoredPosition scoredPositionOf(std::string_view line, std::size_t index) {
     const std::size_t space = line.rfind(' ');
-    const auto fault = [&](const std::string& reason) {
-        return std::runtime_error("line " + std::to_string(number) + ": " + reason);
-    };
     if (space == std::string_view::npos) {
-        throw fault("no score");
+        throw lineFault(index, "no score");
     }
     const solver::MovesRead moves = solver::readMoves(line.substr(0, space));
     if (!moves.error.empty()) {
-        throw fault(moves.error);
+        throw lineFault(index, moves.error);
     }
-    ScoredPosition scored{moves.position};
-    const std::string_view score = line.substr(space + 1);
-    const auto [end, error] = std::from_chars(score.begin(), score.end(), scored.score);
-    if (error != std::errc{} || end != score.end()) {
-        throw fault("bad score");
+    const std::optional<int> score = numberOf(line.substr(space + 1));
+    if (!score) {
+        throw lineFault(index, "bad score");
     }
-    return scored;
+    return {moves.position, *score};
 }
 
 std::vector<ScoredPosition> readScores() {
     std::vector<ScoredPosition> scores;
     std::string line;
-    for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
-        scores.push_back(scoredPositionOf(line, number));
+    while (std::getline(std::cin, line)) {
+        scores.push_back(scoredPositionOf(line, scores.size()));
     }
     return scores;
 }
@@ -66,9 +75,8 @@ void pack(int depth, const std::string& path) {
     for (std::size_t index = 0; index < scores.size(); ++index) {
         const solver::Position& position = scores[index].position;
         if (position.lastMoveWon() || position.moveCount() > depth) {
-            throw std::runtime_error(
-                "line " + std::to_string(index + 1) + ": " +
-                (position.lastMoveWon() ? "a finished game" : "more discs than the depth"));
+            throw lineFault(index, position.lastMoveWon() ? "a finished game"
+                                                          : "more discs than the depth");
         }
         entries.push_back({position.canonicalKey(), scores[index].score});
     }
@@ -121,15 +129,12 @@ void check(const std::string& path) {
     }
     for (std::size_t index = 0; index < scores.size(); ++index) {
         const auto& [position, score] = scores[index];
-        const auto fault = [&](const char* reason) {
-            return std::runtime_error("line " + std::to_string(index + 1) + ": " + reason);
-        };
         if (position.lastMoveWon() || book.findScore(position) != score) {
-            throw fault("the book holds another score");
+            throw lineFault(index, "the book holds another score");
         }
         if (position.moveCount() < book.deepestMoveCount() &&
             bestOfColumns(book, position) != score) {
-            throw fault("not the best of its columns");
+            throw lineFault(index, "not the best of its columns");
         }
     }
     std::cout << scores.size() << " positions as the book holds them, each of fewer discs than "
@@ -141,8 +146,11 @@ void check(const std::string& path) {
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     try {
-        if (arguments.size() == 3 && arguments[0] == "pack") {
-            pack(std::stoi(arguments[1]), arguments[2]);
+        const std::optional<int> depth =
+            arguments.size() == 3 ? numberOf(arguments[1]) : std::nullopt;
+        if (arguments.size() == 3 && arguments[0] == "pack" && depth &&
+            *depth <= solver::solverCells && *depth >= 0) {
+            pack(*depth, arguments[2]);
         } else if (arguments.size() == 2 && arguments[0] == "check") {
             check(arguments[1]);
         } else {
