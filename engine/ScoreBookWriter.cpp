@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -17,7 +18,8 @@ using Cells = std::array<std::uint64_t, score_book::blocks>;
 // An entry, by its index, and the one cell it held alone when it left the table.
 using Peeled = std::pair<std::uint32_t, std::uint64_t>;
 
-// A seed whose cells leave two entries sharing all three is rare; this many in a row, never.
+// With 1.23 cells an entry, a seed leaves some entries with no cell of their own only now and
+// then (no seed has yet for the shipped books); this many seeds in a row, never.
 constexpr std::uint64_t seedsTried = 64;
 
 // The order in which the entries can leave the table, each when it holds a cell that no entry
