@@ -1,6 +1,9 @@
 #include "engine/ScoreBook.h"
 
 #include "engine/ScoreBookCells.h"
+#include "engine/SolverScore.h"
+
+#include <algorithm>
 
 namespace solver {
 
@@ -30,6 +33,10 @@ std::optional<ScoreBook> ScoreBook::view(std::string_view bytes, std::string& er
     book.count_ = littleEndian(data + countOffset, 4);
     book.seed_ = littleEndian(data + seedOffset, 4);
     book.blockLength_ = littleEndian(data + blockLengthOffset, 4);
+    if (book.seed_ >= seedLimit) {
+        error = "score book: the seed " + std::to_string(book.seed_) + " is beyond the hash's";
+        return std::nullopt;
+    }
     if (book.blockLength_ != blockLengthFor(book.count_) ||
         bytes.size() != headerSize + blocks * book.blockLength_) {
         error = "score book: " + std::to_string(bytes.size()) + " bytes do not hold " +
@@ -42,7 +49,8 @@ std::optional<ScoreBook> ScoreBook::view(std::string_view bytes, std::string& er
 }
 
 std::optional<int> ScoreBook::findScore(const Position& position) const {
-    if (position.moveCount() > deepest_) {
+    const int moves = position.moveCount();
+    if (moves > deepest_ || position.lastMoveWon()) {
         return std::nullopt;
     }
     unsigned value = 0;
@@ -50,7 +58,31 @@ std::optional<int> ScoreBook::findScore(const Position& position) const {
          score_book::cellsOf(position.canonicalKey(), seed_, blockLength_)) {
         value ^= cells_[cell];
     }
-    return static_cast<int>(value) - score_book::scoreBias;
+    const int score = static_cast<int>(value) - score_book::scoreBias;
+    if (score < lossNextScore(moves) || score > winNowScore(moves)) {
+        return std::nullopt;
+    }
+    return score;
+}
+
+std::optional<int> ScoreBook::bestOfColumns(const Position& position) const {
+    if (position.canWinNext()) {
+        return winNowScore(position.moveCount()); // no column scores higher
+    }
+    std::optional<int> best;
+    for (int column = 0; column < solverColumns; ++column) {
+        if (!position.canPlay(column)) {
+            continue;
+        }
+        Position next = position;
+        next.play(column);
+        const std::optional<int> score = findScore(next);
+        if (!score) {
+            return std::nullopt;
+        }
+        best = std::max(best.value_or(-*score), -*score);
+    }
+    return best;
 }
 
 } // namespace solver

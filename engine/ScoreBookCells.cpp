@@ -6,8 +6,6 @@ namespace solver::score_book {
 
 namespace {
 
-// A key is below 2^49: the seed goes above it.
-constexpr int seedShift = 49;
 // Each block's cell comes from 32 bits of the hash, turned this far from the last block's.
 constexpr int blockTurn = 21;
 

@@ -19,6 +19,9 @@ inline constexpr std::size_t blockLengthOffset = 20;
 inline constexpr std::size_t headerSize = 24;
 inline constexpr int blocks = 3;
 inline constexpr int scoreBias = 64;
+// A key is below 2^49, and the seed goes above it in a 64-bit hash input.
+inline constexpr int seedShift = 49;
+inline constexpr std::uint64_t seedLimit = std::uint64_t{1} << (64 - seedShift);
 
 // The length of each block for a book of `count` positions: with 1.23 cells a position, the
 // writer finds a cell of its own for each position at nearly every seed.

@@ -19,8 +19,9 @@ using Cells = std::array<std::uint64_t, score_book::blocks>;
 using Peeled = std::pair<std::uint32_t, std::uint64_t>;
 
 // With 1.23 cells an entry, a seed leaves some entries with no cell of their own only now and
-// then (no seed has yet for the shipped books); this many seeds in a row, never.
+// then (seed 0 has served every shipped book); this many seeds in a row, never.
 constexpr std::uint64_t seedsTried = 64;
+static_assert(seedsTried <= score_book::seedLimit);
 
 // The order in which the entries can leave the table, each when it holds a cell that no entry
 // left behind holds; empty when some entries keep sharing their cells.
@@ -113,6 +114,9 @@ void checkEntries(std::vector<ScoreEntry>& entries) {
 
 std::string scoreBookBytes(std::vector<ScoreEntry> entries, int depth) {
     using namespace score_book;
+    if (depth < 0 || depth > solverCells) {
+        throw std::invalid_argument("score book: no depth of " + std::to_string(depth) + " discs");
+    }
     checkEntries(entries);
     const std::uint64_t blockLength = blockLengthFor(entries.size());
     const std::uint64_t cellCount = blocks * blockLength;
@@ -127,7 +131,8 @@ std::string scoreBookBytes(std::vector<ScoreEntry> entries, int depth) {
         }
         std::string bytes(magic);
         appendLittleEndian(bytes, entries.size(), 4);
-        appendLittleEndian(bytes, static_cast<std::uint64_t>(depth), 4);
+        appendLittleEndian(bytes, static_cast<std::uint64_t>(depth), 1);
+        appendLittleEndian(bytes, 0, 3);
         appendLittleEndian(bytes, seed, 4);
         appendLittleEndian(bytes, blockLength, 4);
         return bytes + cellBytes(entries, cells, order, cellCount);

@@ -14,7 +14,8 @@ struct ScoreEntry {
 };
 
 // The bytes of the book of `depth` that holds `entries`, in whatever order they come. Throws
-// std::invalid_argument when a key comes twice or a score is no solver's score.
+// std::invalid_argument when a key comes twice, a score is no solver's score or the depth is no
+// number of discs.
 std::string scoreBookBytes(std::vector<ScoreEntry> entries, int depth);
 
 } // namespace solver

@@ -10,7 +10,6 @@
 #include "engine/MoveText.h"
 #include "engine/ScoreBook.h"
 #include "engine/ScoreBookWriter.h"
-#include "engine/SolverScore.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,8 +37,9 @@ std::runtime_error lineFault(std::size_t index, const std::string& reason) {
 
 std::optional<int> numberOf(std::string_view text) {
     int number = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    if (error != std::errc{} || end != text.end()) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end) {
         return std::nullopt;
     }
     return number;
@@ -60,25 +61,39 @@ ScoredPosition scoredPositionOf(std::string_view line, std::size_t index) {
     return {moves.position, *score};
 }
 
-std::vector<ScoredPosition> readScores() {
+// Every line's position and score; fails on a line of a finished game, of more discs than
+// `depth`, or of a position that a line before gave already (itself or its mirror image).
+std::vector<ScoredPosition> readScores(int depth) {
     std::vector<ScoredPosition> scores;
+    std::vector<std::pair<std::uint64_t, std::size_t>> keys;
     std::string line;
     while (std::getline(std::cin, line)) {
-        scores.push_back(scoredPositionOf(line, scores.size()));
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back(); // a line end written the Windows way
+        }
+        const std::size_t index = scores.size();
+        const ScoredPosition scored = scoredPositionOf(line, index);
+        if (scored.position.lastMoveWon() || scored.position.moveCount() > depth) {
+            throw lineFault(index, scored.position.lastMoveWon() ? "a finished game"
+                                                                 : "more discs than the depth");
+        }
+        scores.push_back(scored);
+        keys.emplace_back(scored.position.canonicalKey(), index);
+    }
+    std::sort(keys.begin(), keys.end());
+    const auto twice = std::adjacent_find(
+        keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (twice != keys.end()) {
+        throw lineFault((twice + 1)->second,
+                        "the position of line " + std::to_string(twice->second + 1) + " again");
     }
     return scores;
 }
 
 void pack(int depth, const std::string& path) {
     std::vector<solver::ScoreEntry> entries;
-    const std::vector<ScoredPosition> scores = readScores();
-    for (std::size_t index = 0; index < scores.size(); ++index) {
-        const solver::Position& position = scores[index].position;
-        if (position.lastMoveWon() || position.moveCount() > depth) {
-            throw lineFault(index, position.lastMoveWon() ? "a finished game"
-                                                          : "more discs than the depth");
-        }
-        entries.push_back({position.canonicalKey(), scores[index].score});
+    for (const auto& [position, score] : readScores(depth)) {
+        entries.push_back({position.canonicalKey(), score});
     }
     const std::string bytes = solver::scoreBookBytes(std::move(entries), depth);
     std::ofstream file(path, std::ios::binary);
@@ -87,58 +102,39 @@ void pack(int depth, const std::string& path) {
     }
 }
 
-solver::ScoreBook viewed(const std::string& bytes) {
-    std::string error;
-    const std::optional<solver::ScoreBook> book = solver::ScoreBook::view(bytes, error);
-    if (!book) {
-        throw std::runtime_error(error);
-    }
-    return *book;
-}
-
-// The best of the columns of `position` as the book scores the positions they lead to, a four
-// at once scoring as it does.
-int bestOfColumns(const solver::ScoreBook& book, const solver::Position& position) {
-    std::optional<int> best;
-    for (int column = 0; column < solver::solverColumns; ++column) {
-        if (!position.canPlay(column)) {
-            continue;
-        }
-        solver::Position next = position;
-        next.play(column);
-        const int score = position.isWinningMove(column)
-                              ? solver::winNowScore(position.moveCount())
-                              : -book.findScore(next).value_or(-solver::discsPerSide);
-        best = std::max(best.value_or(score), score);
-    }
-    return best.value_or(solver::drawScore);
-}
-
-void check(const std::string& path) {
+std::string fileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     if (!file || !(bytes << file.rdbuf())) {
         throw std::runtime_error("cannot read " + path);
     }
-    const std::string bookBytes = bytes.str();
-    const solver::ScoreBook book = viewed(bookBytes);
-    const std::vector<ScoredPosition> scores = readScores();
-    if (book.size() != scores.size()) {
-        throw std::runtime_error("the book holds " + std::to_string(book.size()) +
+    return bytes.str();
+}
+
+void check(const std::string& path) {
+    const std::string bytes = fileBytes(path);
+    std::string error;
+    const std::optional<solver::ScoreBook> book = solver::ScoreBook::view(bytes, error);
+    if (!book) {
+        throw std::runtime_error(error);
+    }
+    const int depth = book->deepestMoveCount();
+    const std::vector<ScoredPosition> scores = readScores(depth);
+    if (book->size() != scores.size()) {
+        throw std::runtime_error("the book holds " + std::to_string(book->size()) +
                                  " positions, not " + std::to_string(scores.size()));
     }
     for (std::size_t index = 0; index < scores.size(); ++index) {
         const auto& [position, score] = scores[index];
-        if (position.lastMoveWon() || book.findScore(position) != score) {
+        if (book->findScore(position) != score) {
             throw lineFault(index, "the book holds another score");
         }
-        if (position.moveCount() < book.deepestMoveCount() &&
-            bestOfColumns(book, position) != score) {
+        if (position.moveCount() < depth && book->bestOfColumns(position) != score) {
             throw lineFault(index, "not the best of its columns");
         }
     }
     std::cout << scores.size() << " positions as the book holds them, each of fewer discs than "
-              << book.deepestMoveCount() << " the best of its columns\n";
+              << depth << " the best of its columns\n";
 }
 
 } // namespace

@@ -18,9 +18,11 @@ using solver::Position;
 
 constexpr int depth = 6;
 
-// Any score will do, as long as neighbours differ.
+// Any score the position's number of discs allows will do, as long as neighbours differ.
 int madeUpScore(const Position& position) {
-    return static_cast<int>(position.canonicalKey() % 43) - solver::discsPerSide;
+    const int lowest = solver::lossNextScore(position.moveCount());
+    const int span = solver::winNowScore(position.moveCount()) - lowest + 1;
+    return lowest + static_cast<int>(position.canonicalKey() % span);
 }
 
 std::vector<solver::ScoreEntry> madeUpEntries(const std::vector<std::vector<Reached>>& levels) {
@@ -62,6 +64,18 @@ TEST(ScoreBookTest, AnswersEveryPositionItHoldsAndItsMirrorImage) {
     EXPECT_FALSE(book.findScore(solver::readMoves("4444333").position));
 }
 
+// At the first seed, these two positions share all three cells: the writer takes the next.
+TEST(ScoreBookTest, TakesTheSeedThatGivesEachPositionACellOfItsOwn) {
+    const Position first = solver::readMoves("146").position;
+    const Position second = solver::readMoves("147").position;
+    const std::string bytes =
+        solver::scoreBookBytes({{first.canonicalKey(), 2}, {second.canonicalKey(), -3}}, 3);
+    EXPECT_EQ(bytes[16], 1) << "the seed";
+    const solver::ScoreBook book = viewed(bytes);
+    EXPECT_EQ(book.findScore(first), 2);
+    EXPECT_EQ(book.findScore(second), -3);
+}
+
 TEST(ScoreBookTest, OfNoPositionsAnswersNone) {
     const solver::ScoreBook book = viewed(solver::scoreBookBytes({}, 0));
     EXPECT_EQ(book.deepestMoveCount(), -1);
@@ -90,6 +104,8 @@ TEST(ScoreBookTest, RejectsBytesThatAreNoScoreBook) {
     };
     std::string otherBlocks = book;
     ++otherBlocks[20]; // the length of a block
+    std::string farSeed = book;
+    farSeed[17] = static_cast<char>(0x80); // 2^15
     struct BytesCase {
         std::string bytes;
         std::string error;
@@ -101,6 +117,7 @@ TEST(ScoreBookTest, RejectsBytesThatAreNoScoreBook) {
         {book.substr(0, book.size() - 1), sizeFault(book.size() - 1)},
         {book + '\0', sizeFault(book.size() + 1)},
         {otherBlocks, sizeFault(book.size())},
+        {farSeed, "score book: the seed 32768 is beyond the hash's"},
     };
     for (const BytesCase& item : cases) {
         std::string error;

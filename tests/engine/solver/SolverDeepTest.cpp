@@ -227,23 +227,17 @@ TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColu
         for (const Reached& reached : level) {
             const std::optional<int> score = scores.findScore(reached.position);
             ASSERT_TRUE(score) << reached.moves;
-            int best = -solver::discsPerSide;
+            EXPECT_EQ(scores.bestOfColumns(reached.position), score) << reached.moves;
+            if (reached.position.moveCount() + 1 < depth) {
+                continue;
+            }
             for (int column = 0; column < solver::solverColumns; ++column) {
-                if (!reached.position.canPlay(column)) {
-                    continue;
-                }
-                if (reached.position.isWinningMove(column)) {
-                    best = std::max(best, solver::winNowScore(reached.position.moveCount()));
-                    continue;
-                }
-                Position next = reached.position;
-                next.play(column);
-                best = std::max(best, -*scores.findScore(next));
-                if (next.moveCount() == depth) {
+                if (reached.position.canPlay(column) && !reached.position.isWinningMove(column)) {
+                    Position next = reached.position;
+                    next.play(column);
                     deepest.push_back(next.canonicalKey());
                 }
             }
-            EXPECT_EQ(*score, best) << reached.moves;
         }
     }
     std::sort(deepest.begin(), deepest.end());
@@ -251,7 +245,7 @@ TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColu
     EXPECT_EQ(scores.size(), count + deepest.size());
 }
 
-// One of the deepest entries, and its mirror image, against a solver without a book: the one of
+// One of the deepest positions, and its mirror image, against a solver without a book: the one of
 // the quickest end, whose search is short (the generator checks a larger sample as it builds the
 // book).
 TEST(ShippedScoreBookTest, ADeepestEntryAgreesWithTheSearch) {
