@@ -80,10 +80,15 @@ std::optional<LineFields> fieldsOf(std::string_view line) {
     return fields;
 }
 
-} // namespace
+// The entries of the lines of `text` in key order, and the most discs of any; on a bad line,
+// nothing, and `error` says which line and why.
+struct ReadText {
+    std::vector<std::uint64_t> entries;
+    int deepest = -1;
+};
 
-std::optional<OpeningBook> OpeningBook::read(std::string_view text, std::string& error) {
-    OpeningBook book;
+std::optional<ReadText> readText(std::string_view text, std::string& error) {
+    ReadText read;
     std::size_t number = 0;
     while (!text.empty()) {
         ++number;
@@ -106,16 +111,57 @@ std::optional<OpeningBook> OpeningBook::read(std::string_view text, std::string&
             return std::nullopt;
         }
         const Position& position = moves.position;
-        if (position.moveCount() < book.deepest_) {
+        if (position.moveCount() < read.deepest) {
             error = lineFault(number, "fewer discs than the line before");
             return std::nullopt;
         }
         const bool mirrored = position.key() != position.canonicalKey();
-        book.entries_.push_back(entryOf(position.canonicalKey(),
-                                        mirrored ? mirrorColumns(*columns) : *columns, *score));
-        book.deepest_ = position.moveCount();
+        read.entries.push_back(entryOf(position.canonicalKey(),
+                                       mirrored ? mirrorColumns(*columns) : *columns, *score));
+        read.deepest = position.moveCount();
     }
-    std::sort(book.entries_.begin(), book.entries_.end());
+    std::sort(read.entries.begin(), read.entries.end());
+    return read;
+}
+
+int scoreOfEntry(std::uint64_t entry) {
+    return static_cast<int>(entry & scoreMask) - scoreBias;
+}
+
+// The best columns an entry names for `position`, its own or its mirror image; nothing when it
+// names none.
+std::optional<BestColumns> bestColumnsOf(std::uint64_t entry, const Position& position) {
+    std::uint64_t columns = entry >> scoreBits & columnsMask;
+    if (columns == 0) {
+        return std::nullopt;
+    }
+    if (position.key() != position.canonicalKey()) {
+        columns = mirrorColumns(columns);
+    }
+    BestColumns best{};
+    for (int column = 0; column < solverColumns; ++column) {
+        best[column] = (columns >> column & 1) != 0;
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<OpeningBook> OpeningBook::read(std::string_view text, std::string& error) {
+    std::optional<ReadText> read = readText(text, error);
+    if (!read) {
+        return std::nullopt;
+    }
+    OpeningBook book;
+    book.text_->entries = std::move(read->entries);
+    book.deepest_ = read->deepest;
+    return book;
+}
+
+OpeningBook OpeningBook::readOnFirstNeed(std::string_view text) {
+    OpeningBook book;
+    book.text_->unread = text;
+    book.deepest_ = deepestMoveCountOf(text);
     return book;
 }
 
@@ -130,41 +176,45 @@ int OpeningBook::deepestMoveCountOf(std::string_view text) {
     return fields ? static_cast<int>(fields->moves.size()) : -1;
 }
 
-std::optional<std::uint64_t> OpeningBook::entryFor(std::uint64_t canonicalKey) const {
+const std::vector<std::uint64_t>& OpeningBook::entries() const {
+    std::call_once(text_->read, [this] {
+        if (!text_->unread.empty()) {
+            std::string error;
+            text_->entries = readText(text_->unread, error).value_or(ReadText{}).entries;
+        }
+    });
+    return text_->entries;
+}
+
+std::optional<std::uint64_t> OpeningBook::entryFor(const Position& position) const {
+    if (position.moveCount() > deepest_) {
+        return std::nullopt; // no need to read the text for it
+    }
+    const std::vector<std::uint64_t>& entries = this->entries();
+    const std::uint64_t canonicalKey = position.canonicalKey();
     const auto found =
-        std::lower_bound(entries_.begin(), entries_.end(), entryOf(canonicalKey, 0, -scoreBias));
-    if (found == entries_.end() || *found >> keyShift != canonicalKey) {
+        std::lower_bound(entries.begin(), entries.end(), entryOf(canonicalKey, 0, -scoreBias));
+    if (found == entries.end() || *found >> keyShift != canonicalKey) {
         return std::nullopt;
     }
     return *found;
 }
 
 std::optional<int> OpeningBook::findScore(const Position& position) const {
-    const std::optional<std::uint64_t> entry = entryFor(position.canonicalKey());
-    if (!entry) {
-        return scores_.findScore(position);
+    if (const std::optional<int> score = scores_.findScore(position)) {
+        return score;
     }
-    return static_cast<int>(*entry & scoreMask) - scoreBias;
+    const std::optional<std::uint64_t> entry = entryFor(position);
+    return entry ? std::optional<int>(scoreOfEntry(*entry)) : std::nullopt;
 }
 
 std::optional<BookEntry> OpeningBook::find(const Position& position) const {
-    const std::optional<std::uint64_t> entry = entryFor(position.canonicalKey());
+    const std::optional<int> score = scores_.findScore(position);
+    const std::optional<std::uint64_t> entry = entryFor(position);
     if (!entry) {
-        const std::optional<int> score = scores_.findScore(position);
         return score ? std::optional<BookEntry>(BookEntry{*score, std::nullopt}) : std::nullopt;
     }
-    BookEntry found{static_cast<int>(*entry & scoreMask) - scoreBias, std::nullopt};
-    std::uint64_t columns = *entry >> scoreBits & columnsMask;
-    if (columns != 0) {
-        if (position.key() != position.canonicalKey()) {
-            columns = mirrorColumns(columns);
-        }
-        found.bestColumns.emplace();
-        for (int column = 0; column < solverColumns; ++column) {
-            (*found.bestColumns)[column] = (columns >> column & 1) != 0;
-        }
-    }
-    return found;
+    return BookEntry{score.value_or(scoreOfEntry(*entry)), bestColumnsOf(*entry, position)};
 }
 
 } // namespace solver

@@ -15,8 +15,7 @@ ScoreBook shippedScores() {
 
 const OpeningBook& shippedBook() {
     static const OpeningBook book = [] {
-        std::string error;
-        OpeningBook read = OpeningBook::read(shippedBookText(), error).value_or(OpeningBook{});
+        OpeningBook read = OpeningBook::readOnFirstNeed(shippedBookText());
         read.addScores(shippedScores());
         return read;
     }();

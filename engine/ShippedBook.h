@@ -14,9 +14,10 @@ std::string_view shippedBookText();
 // The score book's bytes as shipped (ScoreBook.h tells their form).
 std::string_view shippedScoreBookBytes();
 
-// The shipped book with the shipped scores, read on the first call (from any thread; later
-// calls wait for that one). It never changes after, so solvers on several threads may share it.
-// A text or scores that cannot be read, which their tests rule out, give the empty book.
+// The shipped book with the shipped scores, made on the first call (from any thread; later calls
+// wait for that one). The scores are read where they lie, the text on the first look-up that
+// needs it, once for all threads, so solvers on several threads may share the book. A text or
+// scores that cannot be read, which their tests rule out, give no entries.
 const OpeningBook& shippedBook();
 
 // What shippedBook().deepestMoveCount() is, from the text's last line and the scores' header

@@ -273,8 +273,9 @@ TEST(OpeningBookTest, RejectsABadLineAndSaysWhich) {
 }
 
 // A score book answers its positions and their mirror images, with no best columns, where the
-// text says nothing; the text keeps its word where both hold a position.
-TEST(OpeningBookTest, LooksUpWhatTheTextLacksInTheScoreBook) {
+// text says nothing; where both hold a position, the score book's score goes with the text's best
+// columns.
+TEST(OpeningBookTest, LooksUpScoresInTheScoreBookFirst) {
     std::vector<solver::ScoreEntry> entries{{Position{}.canonicalKey(), 1}};
     for (const auto& [moves, score] : {std::pair{"1", -3}, {"2", -4}, {"3", -2}, {"4", -1}}) {
         entries.push_back({positionOf(moves).canonicalKey(), score});
@@ -283,14 +284,27 @@ TEST(OpeningBookTest, LooksUpWhatTheTextLacksInTheScoreBook) {
     std::string error;
     const auto scores = solver::ScoreBook::view(bytes, error);
     ASSERT_TRUE(scores) << error;
-    auto book = solver::OpeningBook::read("4 -2\n", error);
-    book->addScores(*scores);
-    EXPECT_EQ(book->deepestMoveCount(), 1);
-    EXPECT_EQ(book->find(positionOf("6"))->score, -4);
-    EXPECT_FALSE(book->find(positionOf("6"))->bestColumns);
-    EXPECT_EQ(book->findScore(Position{}), 1);
-    EXPECT_EQ(book->find(positionOf("4"))->score, -2);
-    EXPECT_FALSE(book->find(positionOf("44")));
+    const solver::BestColumns fourth{false, false, false, true, false, false, false};
+    for (auto book : {solver::OpeningBook::read("4 -2 4\n44 3\n", error),
+                      std::optional(solver::OpeningBook::readOnFirstNeed("4 -2 4\n44 3\n"))}) {
+        ASSERT_TRUE(book) << error;
+        book->addScores(*scores);
+        EXPECT_EQ(book->deepestMoveCount(), 2);
+        EXPECT_EQ(book->find(positionOf("6"))->score, -4);
+        EXPECT_FALSE(book->find(positionOf("6"))->bestColumns);
+        EXPECT_EQ(book->findScore(Position{}), 1);
+        EXPECT_EQ(book->findScore(positionOf("4")), -1);
+        EXPECT_EQ(book->find(positionOf("4"))->score, -1);
+        EXPECT_EQ(book->find(positionOf("4"))->bestColumns, fourth);
+        EXPECT_EQ(book->findScore(positionOf("44")), 3);
+        EXPECT_FALSE(book->find(positionOf("43")));
+    }
+}
+
+// A text read on first need that turns out not to read holds nothing: its look-ups miss.
+TEST(OpeningBookTest, ABadTextReadOnFirstNeedHoldsNothing) {
+    const solver::OpeningBook book = solver::OpeningBook::readOnFirstNeed("4 1\n4a 2\n");
+    EXPECT_FALSE(book.findScore(positionOf("4")));
 }
 
 // The depth known without reading the book is the one the book read has.
