@@ -31,8 +31,13 @@ endif()
 
 # Each program with its manual page, written by hand in roff.
 set(manual_pages)
+set(lintian_overrides)
 foreach(program vantel vantel-solve)
   if(TARGET ${program})
+    # The score book built into each program is a table of bytes in which short words turn up
+    # by chance, which Debian's checker takes for misspellings.
+    string(APPEND lintian_overrides
+      "vantel: spelling-error-in-binary * [usr/${vantel_games_dir}/${program}]\n")
     install(TARGETS ${program} RUNTIME DESTINATION ${vantel_games_dir})
     # A stripped install (make install, the package) drops the compiler's notes too, as
     # Debian's own tools do.
@@ -71,6 +76,11 @@ vantel_compressed(${changelog} ${vantel_documents}/changelog.gz)
 add_custom_target(vantel_documents ALL DEPENDS ${manual_pages} ${vantel_documents}/changelog.gz)
 install(FILES ${vantel_documents}/copyright ${vantel_documents}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(lintian_overrides)
+  file(WRITE ${vantel_documents}/lintian-overrides "${lintian_overrides}")
+  install(FILES ${vantel_documents}/lintian-overrides RENAME vantel
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+endif()
 
 if(TARGET vantel_icons)
   install(FILES ${vantel_generated}/${VANTEL_APP_ID}.desktop
