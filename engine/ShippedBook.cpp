@@ -1,7 +1,5 @@
 #include "engine/ShippedBook.h"
 
-#include <algorithm>
-
 namespace solver {
 
 namespace {
@@ -20,11 +18,6 @@ const OpeningBook& shippedBook() {
         return read;
     }();
     return book;
-}
-
-int shippedBookDepth() {
-    return std::max(OpeningBook::deepestMoveCountOf(shippedBookText()),
-                    shippedScores().deepestMoveCount());
 }
 
 } // namespace solver

@@ -20,8 +20,4 @@ std::string_view shippedScoreBookBytes();
 // scores that cannot be read, which their tests rule out, give no entries.
 const OpeningBook& shippedBook();
 
-// What shippedBook().deepestMoveCount() is, from the text's last line and the scores' header
-// alone, at no cost.
-int shippedBookDepth();
-
 } // namespace solver

@@ -42,10 +42,6 @@ public:
     // The book answers the positions it holds; it must outlive the solver.
     explicit Solver(const OpeningBook& book) : book_(&book) {}
 
-    // From the next job on, as if constructed with `book`: for a caller that reads the book
-    // only once a position could use it.
-    void useBook(const OpeningBook& book) { book_ = &book; }
-
     // A position whose last disc completed four scores as lost; a full board as a draw.
     std::optional<int> solve(const Position& position, std::stop_token stop = {});
     std::optional<Analysis> analyse(const Position& position, std::stop_token stop = {},

@@ -16,19 +16,9 @@ namespace {
 constexpr int exitBadLine = 1;
 constexpr int exitBadOption = 2;
 
-// Gives `solver` the book once `position` could use it. The book holds positions of no more
-// discs than its deepest entry, and a search never visits fewer discs than its root, so a run
-// given none such is spared reading the book.
-void fetchBookFor(const solver::Position& position, solver::Solver& solver) {
-    static const int bookDepth = solver::shippedBookDepth();
-    if (position.moveCount() <= bookDepth) {
-        solver.useBook(solver::shippedBook());
-    }
-}
-
 // Solves every line of standard input; false when a line was no game.
 bool solveLines(const SolveOptions& options) {
-    solver::Solver solver;
+    solver::Solver solver(solver::shippedBook());
     bool allGood = true;
     std::string line;
     for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
@@ -41,7 +31,6 @@ bool solveLines(const SolveOptions& options) {
             allGood = false;
             continue;
         }
-        fetchBookFor(moves.position, solver);
         std::cout << line << ' ' << scoreText(solver, moves.position, options) << '\n';
     }
     return allGood;

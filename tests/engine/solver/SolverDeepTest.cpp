@@ -218,8 +218,6 @@ TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColu
     const solver::ScoreBook scores = shippedScores();
     const int depth = scores.deepestMoveCount();
     ASSERT_GE(depth, 2);
-    EXPECT_EQ(solver::shippedBookDepth(),
-              std::max(depth, solver::shippedBook().deepestMoveCount()));
     std::size_t count = 0;
     std::vector<std::uint64_t> deepest;
     for (const std::vector<Reached>& level : shallowerLevels()) {
