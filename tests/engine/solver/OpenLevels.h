@@ -14,6 +14,9 @@ struct Reached {
     solver::Position position;
 };
 
+// The positions one disc after `reached` where nobody has completed four, with their columns.
+std::vector<Reached> openChildren(const Reached& reached);
+
 // For 0 to `depth` discs, every position where nobody has completed four, one of each mirror
 // pair.
 std::vector<std::vector<Reached>> openLevels(int depth);

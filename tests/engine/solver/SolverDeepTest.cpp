@@ -229,12 +229,8 @@ TEST(ShippedScoreBookTest, HoldsEveryPositionOfItsDepthAndEachIsTheBestOfItsColu
             if (reached.position.moveCount() + 1 < depth) {
                 continue;
             }
-            for (int column = 0; column < solver::solverColumns; ++column) {
-                if (reached.position.canPlay(column) && !reached.position.isWinningMove(column)) {
-                    Position next = reached.position;
-                    next.play(column);
-                    deepest.push_back(next.canonicalKey());
-                }
+            for (const Reached& child : openChildren(reached)) {
+                deepest.push_back(child.position.canonicalKey());
             }
         }
     }
@@ -251,15 +247,10 @@ TEST(ShippedScoreBookTest, ADeepestEntryAgreesWithTheSearch) {
     Reached quickest;
     int magnitude = -1;
     for (const Reached& reached : shallowerLevels().back()) {
-        for (int column = 0; column < solver::solverColumns; ++column) {
-            if (!reached.position.canPlay(column) || reached.position.isWinningMove(column)) {
-                continue;
-            }
-            Reached next{reached.moves + static_cast<char>('1' + column), reached.position};
-            next.position.play(column);
-            if (std::abs(*scores.findScore(next.position)) > magnitude) {
-                magnitude = std::abs(*scores.findScore(next.position));
-                quickest = next;
+        for (const Reached& child : openChildren(reached)) {
+            if (std::abs(*scores.findScore(child.position)) > magnitude) {
+                magnitude = std::abs(*scores.findScore(child.position));
+                quickest = child;
             }
         }
     }
