@@ -131,7 +131,7 @@ int SolverSearch::negamax(const Position& position, int alpha, int beta) {
         prefetchAfter(table_, position, candidates);
     }
     const std::uint64_t key = position.canonicalKey();
-    if (book_ != nullptr && moves <= book_->deepestMoveCount()) { // deeper, spare the text's
+    if (book_ != nullptr && moves <= book_->deepestMoveCount()) { // deeper, spare the call
         if (const auto score = book_->findScore(position)) {
             return *score;
         }

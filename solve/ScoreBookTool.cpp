@@ -10,6 +10,7 @@
 #include "engine/MoveText.h"
 #include "engine/ScoreBook.h"
 #include "engine/ScoreBookWriter.h"
+#include "solve/LineInput.h"
 
 #include <algorithm>
 #include <charconv>
@@ -67,10 +68,7 @@ std::vector<ScoredPosition> readScores(int depth) {
     std::vector<ScoredPosition> scores;
     std::vector<std::pair<std::uint64_t, std::size_t>> keys;
     std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back(); // a line end written the Windows way
-        }
+    while (readLine(std::cin, line)) {
         const std::size_t index = scores.size();
         const ScoredPosition scored = scoredPositionOf(line, index);
         if (scored.position.lastMoveWon() || scored.position.moveCount() > depth) {

@@ -5,6 +5,7 @@
 #include "engine/Solver.h"
 #include "resources/Version.h"
 #include "solve/ByteStreams.h"
+#include "solve/LineInput.h"
 #include "solve/Options.h"
 #include "solve/ScoreLine.h"
 
@@ -21,10 +22,7 @@ bool solveLines(const SolveOptions& options) {
     solver::Solver solver(solver::shippedBook());
     bool allGood = true;
     std::string line;
-    for (std::size_t number = 1; std::getline(std::cin, line); ++number) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back(); // a line end written the Windows way
-        }
+    for (std::size_t number = 1; readLine(std::cin, line); ++number) {
         const solver::MovesRead moves = solver::readMoves(line);
         if (!moves.error.empty()) {
             std::cerr << "line " << number << ": " << moves.error << '\n';
